@@ -1,0 +1,162 @@
+#include "engine/rules.h"
+
+namespace viz {
+namespace {
+
+int JokersIn(const THand& hand) { return CountValue(hand, kJokerValue); }
+
+bool IsChosen(const TEngineState& state, int slot) {
+    for (int i = 1; i <= state.SelectionCount; ++i) {
+        if (state.Selection[i] == slot) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Some value x >= r that, with the jokers, makes c cards.
+bool AnyValueReaches(const THand& hand, int r, int c, int jokers) {
+    for (int x = 1; x <= kJokerValue; ++x) {
+        if (x >= r && CountValue(hand, x) + jokers >= c) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool CanSelectCard(const TEngineState& state, int slot) {
+    const THand& hand = state.Hands[kHumanSeat];
+    if (!hand.IsValidSlot(slot)) {
+        return false;
+    }
+    const TCard& card = hand[slot];
+    const int v = card.Value;
+    const int jokers = JokersIn(hand);
+    const int n = state.SelectionCount;
+    const int r = state.TableRank;
+    const int c = state.TableCount;
+
+    if (n == 0 && c == 0) {
+        return true;
+    }
+    if (n == 0 && !card.IsJoker()) {
+        return v >= r && CountValue(hand, v) + jokers >= c;
+    }
+    if (n == 0) {
+        return AnyValueReaches(hand, r, c, jokers);
+    }
+    if (IsChosen(state, slot)) {
+        return true;
+    }
+    if (c > 0 && n == c) {
+        return false;
+    }
+    if (n == kMaxCombination) {
+        return false;
+    }
+    if (card.IsJoker()) {
+        return true;
+    }
+    int chosenJokers = 0;
+    int lastOrdinaryValue = 0;
+    for (int i = 1; i <= n; ++i) {
+        const TCard& chosen = hand[state.Selection[i]];
+        if (chosen.IsJoker()) {
+            ++chosenJokers;
+        } else {
+            lastOrdinaryValue = chosen.Value;
+        }
+    }
+    if (chosenJokers == n && v >= r && CountValue(hand, v) + jokers + chosenJokers >= c) {
+        return true;
+    }
+    return lastOrdinaryValue != 0 && v == lastOrdinaryValue;
+}
+
+bool OkEnabledForSelection(const TEngineState& state) {
+    const int n = state.SelectionCount;
+    return (state.TableCount > 0 && n == state.TableCount) || (state.TableCount == 0 && n >= 1);
+}
+
+bool PassEnabledForSelection(const TEngineState& state) {
+    return state.SelectionCount == 0 && state.TableCount > 0;
+}
+
+void MarkUnplayable(TEngineState& state, int seat, int r, int c) {
+    const THand& hand = state.Hands[seat];
+    auto& marks = state.Marks[seat];
+    const int jokers = JokersIn(hand);
+    bool ordinaryPlayable = false;
+    for (int slot = 1; slot <= kHandSlots; ++slot) {
+        marks[slot] = kMarkNone;
+        const TCard& card = hand[slot];
+        if (card.IsEmpty() || card.IsJoker()) {
+            continue;
+        }
+        if (card.Value >= r && CountValue(hand, card.Value) + jokers >= c) {
+            ordinaryPlayable = true;
+        } else {
+            marks[slot] = kMarkBlocked;
+        }
+    }
+    const bool jokersPlayable = (c == 1 && jokers >= 1) || (c == 2 && jokers >= 2);
+    if (!ordinaryPlayable && !jokersPlayable) {
+        for (int slot = 1; slot <= hand.Count; ++slot) {
+            if (hand[slot].IsJoker()) {
+                marks[slot] = kMarkBlocked;
+            }
+        }
+    }
+}
+
+void ClearUnplayableMarks(TEngineState& state) {
+    for (auto& seatMarks : state.Marks) {
+        seatMarks.fill(kMarkNone);
+    }
+}
+
+MoveError CheckMove(const TEngineState& state, int seat, std::span<const int> slots) {
+    if (seat < 1 || seat > kSeats) {
+        return MoveError::NotInTurn;
+    }
+    const THand& hand = state.Hands[seat];
+    const int n = static_cast<int>(slots.size());
+    if (n > kMaxCombination) {
+        return MoveError::TooManyCards;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!hand.IsValidSlot(slots[i])) {
+            return MoveError::BadSlot;
+        }
+        for (int j = 0; j < i; ++j) {
+            if (slots[j] == slots[i]) {
+                return MoveError::BadSlot;
+            }
+        }
+    }
+    if (n == 0) {
+        return state.TableCount == 0 ? MoveError::PassOnEmpty : MoveError::None;
+    }
+    if (state.TableCount != 0 && n != state.TableCount) {
+        return MoveError::WrongCount;
+    }
+    int rank = kJokerValue;
+    for (int slot : slots) {
+        const TCard& card = hand[slot];
+        if (card.IsJoker()) {
+            continue;
+        }
+        if (rank != kJokerValue && card.Value != rank) {
+            return MoveError::MixedValues;
+        }
+        rank = card.Value;
+    }
+    if (rank < state.TableRank) {
+        return MoveError::TooLow;
+    }
+    return MoveError::None;
+}
+
+} // namespace viz

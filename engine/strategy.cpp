@@ -1,0 +1,214 @@
+#include "engine/strategy.h"
+
+namespace viz {
+namespace {
+
+constexpr int kHighestOrdinary = 13;
+
+// The hand split into groups of equal value.
+struct Groups {
+    std::array<int, kJokerValue + 1> First{}; // first slot of G(v), 0 when empty
+    std::array<int, kJokerValue + 1> Size{};  // k(v)
+    int Distinct = 0;                         // D
+    int Jokers() const { return Size[kJokerValue]; }
+};
+
+Groups BuildGroups(const THand& hand) {
+    Groups g;
+    int slot = 1;
+    while (slot <= hand.Count) {
+        const int v = hand[slot].Value;
+        int k = 1;
+        while (slot + k <= hand.Count && hand[slot + k].Value == v) {
+            ++k;
+        }
+        // A run is recognised only while it fits the 20 slots.
+        if (v >= 1 && v <= kJokerValue && slot + k <= kHandSlots) {
+            g.First[v] = slot;
+            g.Size[v] = k;
+        }
+        slot += k;
+    }
+    for (int v = 1; v <= kHighestOrdinary; ++v) {
+        g.Distinct += g.Size[v] > 0 ? 1 : 0;
+    }
+    return g;
+}
+
+void ClearSelection(TEngineState& state) {
+    state.SelectionCount = 0;
+    state.Selection.fill(0);
+}
+
+// Plays `count` cards: the first cards of group v, then (withJokers) jokers in
+// the following positions, as far as four positions reach.
+void PlayGroup(TEngineState& state, const Groups& g, int v, int count, bool withJokers) {
+    ClearSelection(state);
+    int pos = 1;
+    for (int i = 0; i < g.Size[v] && pos <= kMaxCombination && pos <= count; ++i) {
+        state.Selection[pos++] = static_cast<std::uint8_t>(g.First[v] + i);
+    }
+    if (withJokers) {
+        for (int i = 0; i < g.Jokers() && pos <= kMaxCombination && pos <= count; ++i) {
+            state.Selection[pos++] = static_cast<std::uint8_t>(g.First[kJokerValue] + i);
+        }
+    }
+    state.SelectionCount = static_cast<std::uint8_t>(count);
+}
+
+bool EverySeatHoldsAtLeast(const TEngineState& state, int cards) {
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        if (state.Hands[seat].Count < cards) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool AnOpponentIsNearlyOut(const TEngineState& state, int seat) {
+    for (int other = 1; other <= kSeats; ++other) {
+        const int count = state.Hands[other].Count;
+        if (other != seat && count >= 1 && count <= 5) {
+            return true;
+        }
+    }
+    return false;
+}
+
+StrategyRule ChooseEndgame(TEngineState& state, const Groups& g, bool endgameA) {
+    const bool leading = state.TableRank == 0;
+    const int r = state.TableRank;
+    const int c = state.TableCount;
+    const int jokers = g.Jokers();
+    if (leading && endgameA) {
+        for (int n = 6; n >= 1; --n) {
+            for (int v = kHighestOrdinary; v >= 1; --v) {
+                if (g.Size[v] + jokers == n) {
+                    PlayGroup(state, g, v, n < kMaxCombination ? n : kMaxCombination, true);
+                    return StrategyRule::End11;
+                }
+            }
+        }
+    }
+    if (leading) {
+        for (int n = kMaxCombination; n >= 1; --n) {
+            for (int v = kHighestOrdinary; v >= 1; --v) {
+                if (g.Size[v] == n) {
+                    PlayGroup(state, g, v, n, false);
+                    return StrategyRule::End12;
+                }
+            }
+        }
+        return StrategyRule::Error;
+    }
+    for (int v = kHighestOrdinary; v >= 1; --v) {
+        if (v >= r && g.Size[v] == c) {
+            PlayGroup(state, g, v, c, false);
+            return StrategyRule::End2;
+        }
+    }
+    for (int v = kHighestOrdinary; v >= 1; --v) {
+        if (v >= r && g.Size[v] + jokers >= c) {
+            PlayGroup(state, g, v, c, true);
+            return StrategyRule::End3;
+        }
+    }
+    return StrategyRule::Pass;
+}
+
+StrategyRule ChooseOpening(TEngineState& state, const Groups& g) {
+    const bool leading = state.TableRank == 0;
+    const int r = state.TableRank;
+    const int c = state.TableCount;
+
+    if (leading && EverySeatHoldsAtLeast(state, 10)) {
+        bool lowSingle = false;
+        for (int v = 1; v <= 7; ++v) {
+            lowSingle = lowSingle || g.Size[v] == 1;
+        }
+        if (!lowSingle) {
+            for (int v = 1; v <= 7; ++v) {
+                if (g.Size[v] == 2) {
+                    PlayGroup(state, g, v, 2, false);
+                    return StrategyRule::BeginS;
+                }
+            }
+        }
+    }
+
+    int limit = kHighestOrdinary;
+    if (EverySeatHoldsAtLeast(state, 12) || (leading && EverySeatHoldsAtLeast(state, 6))) {
+        limit = 11;
+    }
+    for (int n = 1; n <= kMaxCombination; ++n) {
+        if (!leading && n != c) {
+            continue;
+        }
+        for (int v = 1; v <= limit; ++v) {
+            if (v >= r && g.Size[v] == n) {
+                PlayGroup(state, g, v, n, false);
+                return StrategyRule::Begin0;
+            }
+        }
+    }
+
+    if (!leading && c >= 1 && c <= 3) {
+        const int breakLimit = EverySeatHoldsAtLeast(state, 12) ? 11 : 12;
+        for (int v = breakLimit; v >= 1; --v) {
+            if (v >= r && g.Size[v] >= c) {
+                PlayGroup(state, g, v, c, false);
+                return StrategyRule::Begin1;
+            }
+        }
+    }
+    return leading ? StrategyRule::Error : StrategyRule::Pass;
+}
+
+} // namespace
+
+StrategyRule ChooseComputerMove(TEngineState& state, int seat) {
+    ClearSelection(state);
+    const THand& hand = state.Hands[seat];
+    const Groups g = BuildGroups(hand);
+    const bool endgameA = g.Distinct <= 2;
+    const bool endgameB = endgameA || (g.Distinct <= 4 && AnOpponentIsNearlyOut(state, seat));
+    const StrategyRule rule = (endgameA || endgameB) ? ChooseEndgame(state, g, endgameA)
+                                                      : ChooseOpening(state, g);
+    if (rule == StrategyRule::Error) {
+        // Nothing fits while leading: the lowest card goes out as a single.
+        ClearSelection(state);
+        if (hand.Count >= 1) {
+            state.Selection[1] = 1;
+            state.SelectionCount = 1;
+        }
+    }
+    return rule;
+}
+
+int ChooseReturnCard(const THand& hand) {
+    constexpr int kLowCard = 8; // three to ten
+    for (int i = 1; i <= kHandSlots - 1; ++i) {
+        const TCard& card = hand[i];
+        if (card.IsEmpty() || card.Value > kLowCard) {
+            continue;
+        }
+        const bool differsAfter = hand[i + 1].Value != card.Value;
+        const bool differsBefore = i == 1 || hand[i - 1].Value != card.Value;
+        if (differsAfter && differsBefore) {
+            return i;
+        }
+    }
+    for (int i = kHandSlots; i >= 1; --i) {
+        if (!hand[i].IsEmpty() && hand[i].Value <= kLowCard) {
+            return i;
+        }
+    }
+    for (int i = 1; i <= kHandSlots; ++i) {
+        if (!hand[i].IsEmpty()) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+} // namespace viz
