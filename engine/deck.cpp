@@ -66,7 +66,8 @@ TDeck OrderedDeck() {
 }
 
 void ShuffleDeck(TDeck& deck, RandomSource& random) {
-    deck = OrderedDeck();
+    static const TDeck kOrdered = OrderedDeck();
+    deck = kOrdered;
     // Fisher-Yates over positions 1..54.
     for (int i = kCardsInDeck; i > 1; --i) {
         const int j = 1 + static_cast<int>(random.Below(static_cast<std::uint32_t>(i)));

@@ -297,9 +297,8 @@ void TGame::TransferCard(int from, int to, int slot, bool raiseFirst, bool raise
     }
     const TCard card = source[slot];
     const int countBefore = source.Count;
-    source[slot] = kEmptyCard;
+    RemoveCard(source, slot);
     state_.Raise[from].fill(0);
-    SortHand(source);
     host_.RedrawHand(from, from == kHumanSeat);
 
     target[target.Count + 1] = card;
@@ -688,8 +687,7 @@ void TGame::ApplyPlay(int seat) {
         if (!card.IsJoker()) {
             state_.TableRank = card.Value;
         }
-        hand[slot] = kEmptyCard;
-        SortHand(hand);
+        RemoveCard(hand, slot);
         host_.RedrawHand(seat, seat == kHumanSeat);
         if (setup_.CardFlight) {
             host_.FlyCard(TFlight{card, seat, slot, countBefore, 0, i});

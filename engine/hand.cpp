@@ -3,8 +3,29 @@
 namespace viz {
 
 void SortHand(THand& hand) {
-    // Stable insertion sort; empty slots have value 99 and so sink to the end.
-    for (int i = 2; i <= kHandSlots; ++i) {
+    // Close the gaps first, keeping the order; most calls follow the removal
+    // of one card from a sorted hand and are done after this pass.
+    int count = 0;
+    bool sorted = true;
+    for (int slot = 1; slot <= kHandSlots; ++slot) {
+        if (hand.Slot[slot].IsEmpty()) {
+            continue;
+        }
+        ++count;
+        if (count != slot) {
+            hand.Slot[count] = hand.Slot[slot];
+        }
+        sorted = sorted && (count == 1 || hand.Slot[count - 1].Value <= hand.Slot[count].Value);
+    }
+    for (int slot = count + 1; slot <= kHandSlots; ++slot) {
+        hand.Slot[slot] = kEmptyCard;
+    }
+    hand.Count = count;
+    if (sorted) {
+        return;
+    }
+    // Stable insertion sort by value.
+    for (int i = 2; i <= count; ++i) {
         const TCard card = hand.Slot[i];
         int j = i - 1;
         while (j >= 1 && hand.Slot[j].Value > card.Value) {
@@ -13,20 +34,39 @@ void SortHand(THand& hand) {
         }
         hand.Slot[j + 1] = card;
     }
-    int count = 0;
-    while (count < kHandSlots && !hand.Slot[count + 1].IsEmpty()) {
-        ++count;
+}
+
+void RemoveCard(THand& hand, int slot) {
+    if (!hand.IsValidSlot(slot)) {
+        return;
     }
-    hand.Count = count;
+    for (int i = slot; i < hand.Count; ++i) {
+        hand.Slot[i] = hand.Slot[i + 1];
+    }
+    hand.Slot[hand.Count] = kEmptyCard;
+    --hand.Count;
 }
 
 int FindCardSlot(const THand& hand, const TCard& code) {
-    for (int slot = kHandSlots; slot >= 1; --slot) {
+    // Slots past the count are empty, so only "##" needs the full scan.
+    const int top = code.IsEmpty() ? kHandSlots : hand.Count;
+    for (int slot = top; slot >= 1; --slot) {
         if (hand.Slot[slot].SameCode(code)) {
             return slot;
         }
     }
     return 0;
+}
+
+TValueCounts CountValues(const THand& hand) {
+    TValueCounts counts{};
+    for (int slot = 1; slot <= hand.Count; ++slot) {
+        const int value = hand.Slot[slot].Value;
+        if (value >= 1 && value <= kJokerValue) {
+            ++counts[value];
+        }
+    }
+    return counts;
 }
 
 int CountValue(const THand& hand, int value) {

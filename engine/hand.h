@@ -24,11 +24,19 @@ struct THand {
 // slot order, then the empty slots; recounts the cards.
 void SortHand(THand& hand);
 
+// Takes the card out of a sorted hand; the cards after it move up one slot,
+// which leaves the hand as SortHand would.
+void RemoveCard(THand& hand, int slot);
+
 // The slot (1..20) of the card with this code; the highest slot wins when the
 // code occurs more than once; 0 when absent.
 int FindCardSlot(const THand& hand, const TCard& code);
 
 // Number of cards of the given value in the hand.
 int CountValue(const THand& hand, int value);
+
+// Number of cards of each value 1..14 (index 0 unused).
+using TValueCounts = std::array<int, kJokerValue + 1>;
+TValueCounts CountValues(const THand& hand);
 
 } // namespace viz

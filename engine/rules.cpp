@@ -3,8 +3,6 @@
 namespace viz {
 namespace {
 
-int JokersIn(const THand& hand) { return CountValue(hand, kJokerValue); }
-
 bool IsChosen(const TEngineState& state, int slot) {
     for (int i = 1; i <= state.SelectionCount; ++i) {
         if (state.Selection[i] == slot) {
@@ -15,9 +13,9 @@ bool IsChosen(const TEngineState& state, int slot) {
 }
 
 // Some value x >= r that, with the jokers, makes c cards.
-bool AnyValueReaches(const THand& hand, int r, int c, int jokers) {
+bool AnyValueReaches(const TValueCounts& counts, int r, int c, int jokers) {
     for (int x = 1; x <= kJokerValue; ++x) {
-        if (x >= r && CountValue(hand, x) + jokers >= c) {
+        if (x >= r && counts[x] + jokers >= c) {
             return true;
         }
     }
@@ -33,7 +31,8 @@ bool CanSelectCard(const TEngineState& state, int slot) {
     }
     const TCard& card = hand[slot];
     const int v = card.Value;
-    const int jokers = JokersIn(hand);
+    const TValueCounts counts = CountValues(hand);
+    const int jokers = counts[kJokerValue];
     const int n = state.SelectionCount;
     const int r = state.TableRank;
     const int c = state.TableCount;
@@ -42,10 +41,10 @@ bool CanSelectCard(const TEngineState& state, int slot) {
         return true;
     }
     if (n == 0 && !card.IsJoker()) {
-        return v >= r && CountValue(hand, v) + jokers >= c;
+        return v >= r && counts[v] + jokers >= c;
     }
     if (n == 0) {
-        return AnyValueReaches(hand, r, c, jokers);
+        return AnyValueReaches(counts, r, c, jokers);
     }
     if (IsChosen(state, slot)) {
         return true;
@@ -69,7 +68,7 @@ bool CanSelectCard(const TEngineState& state, int slot) {
             lastOrdinaryValue = chosen.Value;
         }
     }
-    if (chosenJokers == n && v >= r && CountValue(hand, v) + jokers + chosenJokers >= c) {
+    if (chosenJokers == n && v >= r && counts[v] + jokers + chosenJokers >= c) {
         return true;
     }
     return lastOrdinaryValue != 0 && v == lastOrdinaryValue;
@@ -87,7 +86,8 @@ bool PassEnabledForSelection(const TEngineState& state) {
 void MarkUnplayable(TEngineState& state, int seat, int r, int c) {
     const THand& hand = state.Hands[seat];
     auto& marks = state.Marks[seat];
-    const int jokers = JokersIn(hand);
+    const TValueCounts counts = CountValues(hand);
+    const int jokers = counts[kJokerValue];
     bool ordinaryPlayable = false;
     for (int slot = 1; slot <= kHandSlots; ++slot) {
         marks[slot] = kMarkNone;
@@ -95,7 +95,7 @@ void MarkUnplayable(TEngineState& state, int seat, int r, int c) {
         if (card.IsEmpty() || card.IsJoker()) {
             continue;
         }
-        if (card.Value >= r && CountValue(hand, card.Value) + jokers >= c) {
+        if (card.Value >= r && counts[card.Value] + jokers >= c) {
             ordinaryPlayable = true;
         } else {
             marks[slot] = kMarkBlocked;

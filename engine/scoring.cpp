@@ -4,6 +4,15 @@
 #include <cstdio>
 
 namespace viz {
+namespace {
+
+std::string Decimal(long long value) {
+    char buffer[24];
+    const int n = std::snprintf(buffer, sizeof buffer, "%lld", value);
+    return std::string(buffer, static_cast<std::size_t>(n));
+}
+
+} // namespace
 
 std::int32_t NormalDealPoints(int place) {
     switch (place) {
@@ -92,40 +101,38 @@ std::string FormatRating2(double rating) {
             c = ',';
         }
     }
-    if (text.size() < 6) {
-        text.insert(0, 6 - text.size(), ' ');
-    }
-    return text;
+    constexpr std::size_t kWidth = 6;
+    return text.size() < kWidth ? std::string(kWidth - text.size(), ' ') + text : text;
 }
 
 TCount MakeGeneralScore(const TGeneralScoreInput& in) {
     TCount count;
-    count.Count_KonAll = std::to_string(in.GameNumber);
-    count.Count_ScoCur = std::to_string(in.GameResult);
+    count.Count_KonAll = Decimal(in.GameNumber);
+    count.Count_ScoCur = Decimal(in.GameResult);
     switch (in.Kind) {
     case PlayerKind::Club: {
         const int inCycle = in.GameNumber % 20;
-        count.Count_KonCur = std::to_string(inCycle == 0 ? 20 : inCycle);
-        count.Count_ScoBeg = std::to_string(in.ScoreBefore);
-        count.Count_ScoAll = std::to_string(in.ScoreBefore + in.GameResult);
+        count.Count_KonCur = Decimal(inCycle == 0 ? 20 : inCycle);
+        count.Count_ScoBeg = Decimal(in.ScoreBefore);
+        count.Count_ScoAll = Decimal(in.ScoreBefore + in.GameResult);
         count.Count_ReiBeg = FormatRating2(in.RatingBefore);
         count.Count_ReiCur = FormatRating2(
             ClubRatingAfter(in.GamesBefore, in.RatingBefore, in.GameResult, in.GameNumber));
         break;
     }
     case PlayerKind::Account:
-        count.Count_KonCur = std::to_string(in.AccountKonL + 1);
-        count.Count_ScoBeg = std::to_string(in.ScoreBefore);
-        count.Count_ScoAll = std::to_string(in.ScoreBefore + in.GameResult);
-        count.Count_ReiBeg = std::to_string(static_cast<long long>(RoundHalfEven(in.AccountRating)));
+        count.Count_KonCur = Decimal(in.AccountKonL + 1);
+        count.Count_ScoBeg = Decimal(in.ScoreBefore);
+        count.Count_ScoAll = Decimal(in.ScoreBefore + in.GameResult);
+        count.Count_ReiBeg = Decimal(static_cast<long long>(RoundHalfEven(in.AccountRating)));
         count.Count_ReiCur = "?";
         break;
     case PlayerKind::Tournament:
         count.Count_KonCur = "-";
-        count.Count_ScoBeg = std::to_string(in.TournamentScore);
-        count.Count_ScoAll = std::to_string(in.TournamentScore + in.GameResult);
+        count.Count_ScoBeg = Decimal(in.TournamentScore);
+        count.Count_ScoAll = Decimal(in.TournamentScore + in.GameResult);
         count.Count_ReiBeg =
-            std::to_string(static_cast<long long>(RoundHalfEven(in.TournamentRating)));
+            Decimal(static_cast<long long>(RoundHalfEven(in.TournamentRating)));
         count.Count_ReiCur = "?";
         break;
     }

@@ -7,30 +7,29 @@ constexpr int kHighestOrdinary = 13;
 
 // The hand split into groups of equal value.
 struct Groups {
-    std::array<int, kJokerValue + 1> First{}; // first slot of G(v), 0 when empty
-    std::array<int, kJokerValue + 1> Size{};  // k(v)
-    int Distinct = 0;                         // D
+    std::array<std::uint8_t, kJokerValue + 1> First{}; // first slot of G(v), 0 when empty
+    std::array<std::uint8_t, kJokerValue + 1> Size{};  // k(v)
+    int Distinct = 0;                                  // D
     int Jokers() const { return Size[kJokerValue]; }
 };
 
 Groups BuildGroups(const THand& hand) {
     Groups g;
-    int slot = 1;
-    while (slot <= hand.Count) {
+    // The hand is sorted, so equal values are contiguous.
+    for (int slot = hand.Count; slot >= 1; --slot) {
         const int v = hand[slot].Value;
-        int k = 1;
-        while (slot + k <= hand.Count && hand[slot + k].Value == v) {
-            ++k;
+        if (v >= 1 && v <= kJokerValue) {
+            g.First[v] = static_cast<std::uint8_t>(slot);
+            ++g.Size[v];
         }
-        // A run is recognised only while it fits the 20 slots.
-        if (v >= 1 && v <= kJokerValue && slot + k <= kHandSlots) {
-            g.First[v] = slot;
-            g.Size[v] = k;
-        }
-        slot += k;
     }
-    for (int v = 1; v <= kHighestOrdinary; ++v) {
-        g.Distinct += g.Size[v] > 0 ? 1 : 0;
+    for (int v = 1; v <= kJokerValue; ++v) {
+        // A run is recognised only while it fits the 20 slots.
+        if (g.First[v] + g.Size[v] > kHandSlots) {
+            g.First[v] = 0;
+            g.Size[v] = 0;
+        }
+        g.Distinct += v <= kHighestOrdinary && g.Size[v] > 0 ? 1 : 0;
     }
     return g;
 }
@@ -56,13 +55,13 @@ void PlayGroup(TEngineState& state, const Groups& g, int v, int count, bool with
     state.SelectionCount = static_cast<std::uint8_t>(count);
 }
 
-bool EverySeatHoldsAtLeast(const TEngineState& state, int cards) {
-    for (int seat = 1; seat <= kSeats; ++seat) {
-        if (state.Hands[seat].Count < cards) {
-            return false;
-        }
+// The smallest card count of the three seats ("every seat holds at least").
+int FewestCards(const TEngineState& state) {
+    int fewest = state.Hands[1].Count;
+    for (int seat = 2; seat <= kSeats; ++seat) {
+        fewest = state.Hands[seat].Count < fewest ? state.Hands[seat].Count : fewest;
     }
-    return true;
+    return fewest;
 }
 
 bool AnOpponentIsNearlyOut(const TEngineState& state, int seat) {
@@ -120,8 +119,9 @@ StrategyRule ChooseOpening(TEngineState& state, const Groups& g) {
     const bool leading = state.TableRank == 0;
     const int r = state.TableRank;
     const int c = state.TableCount;
+    const int fewest = FewestCards(state);
 
-    if (leading && EverySeatHoldsAtLeast(state, 10)) {
+    if (leading && fewest >= 10) {
         bool lowSingle = false;
         for (int v = 1; v <= 7; ++v) {
             lowSingle = lowSingle || g.Size[v] == 1;
@@ -137,7 +137,7 @@ StrategyRule ChooseOpening(TEngineState& state, const Groups& g) {
     }
 
     int limit = kHighestOrdinary;
-    if (EverySeatHoldsAtLeast(state, 12) || (leading && EverySeatHoldsAtLeast(state, 6))) {
+    if (fewest >= 12 || (leading && fewest >= 6)) {
         limit = 11;
     }
     for (int n = 1; n <= kMaxCombination; ++n) {
@@ -153,7 +153,7 @@ StrategyRule ChooseOpening(TEngineState& state, const Groups& g) {
     }
 
     if (!leading && c >= 1 && c <= 3) {
-        const int breakLimit = EverySeatHoldsAtLeast(state, 12) ? 11 : 12;
+        const int breakLimit = fewest >= 12 ? 11 : 12;
         for (int v = breakLimit; v >= 1; --v) {
             if (v >= r && g.Size[v] >= c) {
                 PlayGroup(state, g, v, c, false);
