@@ -206,3 +206,24 @@ std::string BuildTopTenLine(std::string_view name, long long score) {
 }
 
 } // namespace viz::storage
+
+namespace viz::storage {
+
+std::vector<std::string> DeliveredClubLines(std::string_view label) {
+    std::vector<std::string> lines;
+    for (std::size_t row = 0; row < MemberRows; ++row) {
+        lines.emplace_back(EmptyMemberLine);
+    }
+    for (std::size_t row = 0; row < TopTenRows; ++row) {
+        lines.push_back(BuildTopTenLine("", 0));
+    }
+    std::string check(ClubTailLineLength, '#');
+    check[0] = static_cast<char>(GameId + 100);
+    check[1] = '}';
+    lines.push_back(check);
+    lines.push_back("0#####" + FitRight(label, 3) + "#");
+    StampClubChecksums(lines);
+    return lines;
+}
+
+} // namespace viz::storage

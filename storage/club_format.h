@@ -88,3 +88,17 @@ std::string BuildMemberLine(std::string_view name, double rating, long long game
 std::string BuildTopTenLine(std::string_view name, long long score);
 
 } // namespace viz::storage
+
+namespace viz::storage {
+
+// A delivered club file: five empty member rows, a top ten of blank names with
+// score 0, the check line and a control line with `label` (three characters)
+// as the distribution label and valid checksums.
+std::vector<std::string> DeliveredClubLines(std::string_view label);
+
+// The label of the files this build delivers, and the reserved in-house label
+// that marks the maker's own installations.
+inline constexpr std::string_view OurDistributionLabel = "LNX";
+inline constexpr std::string_view InHouseDistributionLabel = "DEV";
+
+} // namespace viz::storage
