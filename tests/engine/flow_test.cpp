@@ -257,7 +257,6 @@ TEST_F(GameFixture, CitizenGivesHisHighestCardAndAComputerZizoviReturnsItsLowSin
     state.ViceSeat = 2;
     state.CitizenSeat = 3;
     state.DealNumber = 1;
-    game.Button7Click(); // deal over -> not applicable; use a fresh deal
     state.Phase = kPhaseDealOver;
     state.Button7 = {ButtonCaption::NextRound, true};
     ASSERT_EQ(game.Button7Click(), ButtonResult::Done);
