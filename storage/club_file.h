@@ -25,6 +25,11 @@ struct TClubState {
     std::string DistributionLabel; // positions 7-9 of the control line
 };
 
+// A club file was missing or damaged at start-up: the settings are not saved.
+inline bool ClubCheckFailed(const TClubState& state) {
+    return state.ClubStructureBad || state.ClubFileMissing || state.ClubFileDamaged;
+}
+
 // Start-up structure check of "Vizovu3.clb" at `clbPath`. Sets
 // ClubStructureBad; a sound file whose control line starts with "1" sets
 // `language` to 1 (Russian). A missing file is left to OpenClubFile.

@@ -16,6 +16,11 @@ namespace viz::storage {
 inline constexpr std::string_view ClubFileName = "Vizovu3.clb";
 inline constexpr std::string_view NetClubFileName = "Vizovu3.net";
 
+// The club file of the current mode: the LAN club while `NetGame` is on.
+constexpr std::string_view ClubFileNameFor(bool netGame) {
+    return netGame ? NetClubFileName : ClubFileName;
+}
+
 inline constexpr std::size_t ClubLineCount = 17;
 inline constexpr std::size_t MemberRows = 5;
 inline constexpr std::size_t TopTenRows = 10;

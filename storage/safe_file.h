@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -9,7 +10,11 @@
 
 namespace viz::storage {
 
-// Reads a whole file as bytes; nullopt when it cannot be opened or read.
+// The program's data files are small; anything larger is not one of them.
+inline constexpr std::size_t MaxDataFileSize = 16 * 1024 * 1024;
+
+// Reads a whole file as bytes; nullopt when it cannot be opened or read, or
+// is larger than MaxDataFileSize.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Splits file bytes into lines. A line ends at LF; a CR right before the LF

@@ -23,7 +23,7 @@ std::string LineSums(const std::string& body) {
         b += (i + 1) % 2 == 0 ? value : 0;
         c += (i + 1) % 3 == 0 ? value : 0;
     }
-    char out[16];
+    char out[64];
     std::snprintf(out, sizeof out, "%05ld%05ld%05ld", a, b, c);
     return out;
 }
@@ -123,7 +123,7 @@ TEST_F(HistoryTest, FileChecksumLineSumsTheLineSums) {
             sums[k] += std::stoll(lines[static_cast<std::size_t>(i)].substr(99 + 5 * k, 5));
         }
     }
-    char expected[40];
+    char expected[80];
     std::snprintf(expected, sizeof expected, "%010lld%010lld%010lld", sums[0], sums[1], sums[2]);
     EXPECT_EQ(lines[3], expected);
 }

@@ -38,6 +38,16 @@ TEST(SplitLines, FollowsLineEnds) {
     EXPECT_EQ(JoinLinesCrLf({"a", "", "b"}), "a\r\n\r\nb\r\n");
 }
 
+TEST(ReadWholeFile, RefusesFilesTooLargeToBeOurs) {
+    TestFolder folder;
+    const auto file = folder / "big";
+    ASSERT_TRUE(WriteFileSafely(file, std::string(MaxDataFileSize, 'x')));
+    EXPECT_EQ(ReadWholeFile(file)->size(), MaxDataFileSize);
+    ASSERT_TRUE(WriteFileSafely(file, std::string(MaxDataFileSize + 1, 'x')));
+    EXPECT_EQ(ReadWholeFile(file), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(folder / "missing"), std::nullopt);
+}
+
 TEST(WriteFileSafely, CreatesAndReplacesKeepingPermissions) {
     TestFolder folder;
     const auto file = folder / "f.txt";
