@@ -1,0 +1,7 @@
+#include "pictures.h"
+
+namespace artgen {
+
+void GeneratePictures(Output&) {}
+
+} // namespace artgen

@@ -1,0 +1,7 @@
+#include "sounds.h"
+
+namespace artgen {
+
+void GenerateSounds(Output&) {}
+
+} // namespace artgen
