@@ -75,6 +75,9 @@ struct TEngineState {
     std::array<THand, kSeats + 1> Hands{};
     std::array<std::array<int, kHandSlots + 1>, kSeats + 1> Raise{};
     std::array<std::array<char, kHandSlots + 1>, kSeats + 1> Marks{};
+    // Some mark may differ from "#" (clearing is skipped otherwise); true at
+    // first so that the first clearing writes "#" everywhere.
+    bool MarksSet = true;
     std::array<std::uint8_t, kSeats + 1> Place{};
     std::uint8_t ZandarSeat = 0;
     std::uint8_t ViceSeat = 0;

@@ -24,15 +24,21 @@ void SortHand(THand& hand) {
     if (sorted) {
         return;
     }
-    // Stable insertion sort by value.
-    for (int i = 2; i <= count; ++i) {
-        const TCard card = hand.Slot[i];
-        int j = i - 1;
-        while (j >= 1 && hand.Slot[j].Value > card.Value) {
-            hand.Slot[j + 1] = hand.Slot[j];
-            --j;
-        }
-        hand.Slot[j + 1] = card;
+    // Stable counting sort by value (1..14).
+    std::array<int, kJokerValue + 2> start{};
+    for (int slot = 1; slot <= count; ++slot) {
+        ++start[hand.Slot[slot].Value + 1];
+    }
+    for (int v = 1; v <= kJokerValue + 1; ++v) {
+        start[v] += start[v - 1];
+    }
+    std::array<TCard, kHandSlots + 1> sortedCards{};
+    for (int slot = 1; slot <= count; ++slot) {
+        const TCard& card = hand.Slot[slot];
+        sortedCards[1 + start[card.Value]++] = card;
+    }
+    for (int slot = 1; slot <= count; ++slot) {
+        hand.Slot[slot] = sortedCards[slot];
     }
 }
 

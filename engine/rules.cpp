@@ -99,6 +99,7 @@ void MarkUnplayable(TEngineState& state, int seat, int r, int c) {
             ordinaryPlayable = true;
         } else {
             marks[slot] = kMarkBlocked;
+            state.MarksSet = true;
         }
     }
     const bool jokersPlayable = (c == 1 && jokers >= 1) || (c == 2 && jokers >= 2);
@@ -106,15 +107,20 @@ void MarkUnplayable(TEngineState& state, int seat, int r, int c) {
         for (int slot = 1; slot <= hand.Count; ++slot) {
             if (hand[slot].IsJoker()) {
                 marks[slot] = kMarkBlocked;
+                state.MarksSet = true;
             }
         }
     }
 }
 
 void ClearUnplayableMarks(TEngineState& state) {
+    if (!state.MarksSet) {
+        return;
+    }
     for (auto& seatMarks : state.Marks) {
         seatMarks.fill(kMarkNone);
     }
+    state.MarksSet = false;
 }
 
 MoveError CheckMove(const TEngineState& state, int seat, std::span<const int> slots) {

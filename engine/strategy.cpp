@@ -16,20 +16,20 @@ struct Groups {
 Groups BuildGroups(const THand& hand) {
     Groups g;
     // The hand is sorted, so equal values are contiguous.
-    for (int slot = hand.Count; slot >= 1; --slot) {
+    int slot = 1;
+    while (slot <= hand.Count) {
         const int v = hand[slot].Value;
-        if (v >= 1 && v <= kJokerValue) {
-            g.First[v] = static_cast<std::uint8_t>(slot);
-            ++g.Size[v];
+        int end = slot + 1;
+        while (end <= hand.Count && hand[end].Value == v) {
+            ++end;
         }
-    }
-    for (int v = 1; v <= kJokerValue; ++v) {
         // A run is recognised only while it fits the 20 slots.
-        if (g.First[v] + g.Size[v] > kHandSlots) {
-            g.First[v] = 0;
-            g.Size[v] = 0;
+        if (v >= 1 && v <= kJokerValue && end <= kHandSlots) {
+            g.First[v] = static_cast<std::uint8_t>(slot);
+            g.Size[v] = static_cast<std::uint8_t>(end - slot);
+            g.Distinct += v <= kHighestOrdinary ? 1 : 0;
         }
-        g.Distinct += v <= kHighestOrdinary && g.Size[v] > 0 ? 1 : 0;
+        slot = end;
     }
     return g;
 }
@@ -80,23 +80,34 @@ StrategyRule ChooseEndgame(TEngineState& state, const Groups& g, bool endgameA) 
     const int c = state.TableCount;
     const int jokers = g.Jokers();
     if (leading && endgameA) {
-        for (int n = 6; n >= 1; --n) {
-            for (int v = kHighestOrdinary; v >= 1; --v) {
-                if (g.Size[v] + jokers == n) {
-                    PlayGroup(state, g, v, n < kMaxCombination ? n : kMaxCombination, true);
-                    return StrategyRule::End11;
-                }
+        // The largest combination k(v) + J, the higher value on a tie.
+        int best = 0;
+        int bestSize = 0;
+        for (int v = kHighestOrdinary; v >= 1; --v) {
+            if (g.Size[v] + jokers > bestSize) {
+                best = v;
+                bestSize = g.Size[v] + jokers;
             }
+        }
+        if (best != 0) {
+            PlayGroup(state, g, best, bestSize < kMaxCombination ? bestSize : kMaxCombination,
+                      true);
+            return StrategyRule::End11;
         }
     }
     if (leading) {
-        for (int n = kMaxCombination; n >= 1; --n) {
-            for (int v = kHighestOrdinary; v >= 1; --v) {
-                if (g.Size[v] == n) {
-                    PlayGroup(state, g, v, n, false);
-                    return StrategyRule::End12;
-                }
+        // The largest group, the higher value on a tie.
+        int best = 0;
+        int bestSize = 0;
+        for (int v = kHighestOrdinary; v >= 1; --v) {
+            if (g.Size[v] > bestSize) {
+                best = v;
+                bestSize = g.Size[v];
             }
+        }
+        if (best != 0) {
+            PlayGroup(state, g, best, bestSize, false);
+            return StrategyRule::End12;
         }
         return StrategyRule::Error;
     }
@@ -140,15 +151,21 @@ StrategyRule ChooseOpening(TEngineState& state, const Groups& g) {
     if (fewest >= 12 || (leading && fewest >= 6)) {
         limit = 11;
     }
-    for (int n = 1; n <= kMaxCombination; ++n) {
-        if (!leading && n != c) {
-            continue;
-        }
-        for (int v = 1; v <= limit; ++v) {
-            if (v >= r && g.Size[v] == n) {
-                PlayGroup(state, g, v, n, false);
-                return StrategyRule::Begin0;
+    {
+        // The smallest group, the lowest value on a tie; following, only a
+        // group of exactly the table's size.
+        int best = 0;
+        int bestSize = kMaxCombination + 1;
+        for (int v = r > 1 ? r : 1; v <= limit; ++v) {
+            const int n = g.Size[v];
+            if (n >= 1 && n < bestSize && (leading || n == c)) {
+                best = v;
+                bestSize = n;
             }
+        }
+        if (best != 0) {
+            PlayGroup(state, g, best, bestSize, false);
+            return StrategyRule::Begin0;
         }
     }
 
