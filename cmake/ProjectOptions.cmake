@@ -10,6 +10,11 @@ endif()
 # viz_target_defaults(<target>): warnings (as errors when VIZ_WERROR is on).
 function(viz_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # GCC 12 reports false -Wrestrict overlaps inside std::string at -O2/-O3
+  # (GCC bug 105651); the warning says nothing about our code there.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(VIZ_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
