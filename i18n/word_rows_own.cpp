@@ -128,8 +128,8 @@ WordRow{93, {"Can`t find the file", "Не удаётся найти файл", "
 WordRow{96, {"Can`t save options!", "Не удаётся сохранить настройки!", "Optionen können nicht gespeichert werden!", "Impossible d'enregistrer les options !", "¡No se pueden guardar las opciones!", "无法保存选项！", "Impossibile salvare le opzioni!", "Nastavení nelze uložit!", "オプションを保存できません！", "옵션을 저장할 수 없습니다!"}},
 WordRow{97, {"Error of disk writing!", "Ошибка записи на диск!", "Fehler beim Schreiben auf die Festplatte!", "Erreur d'écriture sur le disque !", "¡Error de escritura en el disco!", "磁盘写入错误！", "Errore di scrittura su disco!", "Chyba zápisu na disk!", "ディスク書き込みエラー！", "디스크 쓰기 오류!"}},
 WordRow{98, {"Can`t create music file!", "Не удаётся создать музыкальный файл!", "Musikdatei kann nicht erstellt werden!", "Impossible de créer le fichier musical !", "¡No se puede crear el archivo de música!", "无法创建音乐文件！", "Impossibile creare il file musicale!", "Nelze vytvořit hudební soubor!", "音楽ファイルを作成できません！", "음악 파일을 만들 수 없습니다!"}},
-// Follows a player's name.
-WordRow{101, {"has interrupted game!", "прервал игру!", "hat das Spiel abgebrochen!", "a interrompu la partie !", "ha interrumpido la partida.", "中断了游戏！", "ha interrotto la partita!", "přerušil hru!", "がゲームを中断しました！", "님이 게임을 중단했습니다!"}},
+// Follows row 112 ("One of player") and a blank.
+WordRow{101, {"has interrupted game!", "прервал игру!", "hat das Spiel abgebrochen!", "a interrompu la partie !", "ha interrumpido la partida.", "中断了游戏！", "ha interrotto la partita!", "přerušil hru!", "ゲームを中断しました！", "게임을 중단했습니다!"}},
 WordRow{102, {"Press OK for exit to the main menu...", "Нажмите OK для выхода в главное меню...", "Drücken Sie OK, um zum Hauptmenü zurückzukehren...", "Appuyez sur OK pour revenir au menu principal...", "Pulsa OK para volver al menú principal...", "按 OK 返回主菜单……", "Premi OK per tornare al menu principale...", "Stiskněte OK pro návrat do hlavního menu...", "OKを押すとメインメニューに戻ります…", "OK를 누르면 메인 메뉴로 돌아갑니다..."}},
 WordRow{103, {"Expectation of the server...", "Ожидание сервера...", "Warten auf den Server...", "En attente du serveur...", "Esperando al servidor...", "正在等待服务器……", "In attesa del server...", "Čekání na server...", "サーバーを待っています…", "서버를 기다리는 중..."}},
 WordRow{104, {"Multiplayer", "Сетевая игра", "Mehrspieler", "Multijoueur", "Multijugador", "多人游戏", "Multigiocatore", "Hra více hráčů", "マルチプレイ", "멀티플레이"}},
@@ -140,7 +140,7 @@ WordRow{108, {"Server / Client", "Сервер / Клиент", "Server / Client
 WordRow{109, {"Server create the game", "Сервер создаёт игру", "Server erstellt das Spiel", "Le serveur crée la partie", "El servidor crea la partida", "服务器创建游戏", "Il server crea la partita", "Server vytvoří hru", "サーバーがゲームを作成", "서버가 게임을 만듭니다"}},
 WordRow{110, {"Client enters to game", "Клиент входит в игру", "Client tritt dem Spiel bei", "Le client rejoint la partie", "El cliente se une a la partida", "客户端加入游戏", "Il client entra nella partita", "Klient se připojí ke hře", "クライアントがゲームに参加", "클라이언트가 게임에 참가합니다"}},
 WordRow{111, {"To receive the IP-addresses", "Получить IP-адреса", "IP-Adressen abrufen", "Obtenir les adresses IP", "Obtener las direcciones IP", "获取 IP 地址", "Ottieni gli indirizzi IP", "Zjistit IP adresy", "IPアドレスを取得", "IP 주소 가져오기"}},
-WordRow{112, {"One of player", "Один из игроков", "Einer der Spieler", "L'un des joueurs", "Uno de los jugadores", "一名玩家", "Uno dei giocatori", "Jeden z hráčů", "プレイヤーの一人", "플레이어 중 한 명"}},
+WordRow{112, {"One of player", "Один из игроков", "Einer der Spieler", "L'un des joueurs", "Uno de los jugadores", "一名玩家", "Uno dei giocatori", "Jeden z hráčů", "プレイヤーの一人が", "한 플레이어가"}},
 WordRow{144, {"Download", "Скачать", "Herunterladen", "Télécharger", "Descargar", "下载", "Scarica", "Stáhnout", "ダウンロード", "다운로드"}},
 WordRow{153, {"Please, wait...", "Пожалуйста, подождите...", "Bitte warten...", "Veuillez patienter...", "Espera, por favor...", "请稍候……", "Attendere prego...", "Čekejte prosím...", "お待ちください…", "잠시 기다려 주세요..."}},
 WordRow{154, {"World Top Ten Tournament is temporarily unavailable!", "Турнир «Мировая десятка» временно недоступен!", "Das Turnier der Welt-Top-10 ist vorübergehend nicht verfügbar!", "Le tournoi du Top 10 mondial est temporairement indisponible !", "¡El torneo del Top 10 mundial no está disponible temporalmente!", "世界前十名锦标赛暂时无法使用！", "Il torneo Top 10 mondiale è temporaneamente non disponibile!", "Turnaj Světová desítka je dočasně nedostupný!", "ワールドトップ10トーナメントは一時的に利用できません！", "월드 톱 10 토너먼트를 일시적으로 사용할 수 없습니다!"}},
@@ -152,7 +152,7 @@ WordRow{159, {"Close", "Закрыть", "Schließen", "Fermer", "Cerrar", "关�
 WordRow{160, {"Your score", "Ваши очки", "Ihre Punkte", "Votre score", "Tu puntuación", "您的得分", "Il tuo punteggio", "Vaše skóre", "あなたのスコア", "내 점수"}},
 WordRow{161, {"Your place", "Ваше место", "Ihr Platz", "Votre place", "Tu puesto", "您的名次", "La tua posizione", "Vaše umístění", "あなたの順位", "내 순위"}},
 WordRow{162, {"Number of games", "Количество игр", "Anzahl der Spiele", "Nombre de parties", "Número de partidas", "局数", "Numero di partite", "Počet her", "ゲーム数", "게임 수"}},
-WordRow{163, {"Passport", "Паспорт", "Pass", "Passeport", "Pasaporte", "护照", "Passaporto", "Pas", "パスポート", "여권"}},
+WordRow{163, {"Passport", "Паспорт", "Ausweis", "Passeport", "Pasaporte", "护照", "Passaporto", "Průkaz", "パスポート", "여권"}},
 WordRow{164, {"Nick", "Ник", "Nickname", "Pseudo", "Apodo", "昵称", "Nickname", "Přezdívka", "ニックネーム", "닉네임"}},
 WordRow{165, {"Country", "Страна", "Land", "Pays", "País", "国家", "Paese", "Země", "国", "국가"}},
 WordRow{166, {"City", "Город", "Stadt", "Ville", "Ciudad", "城市", "Città", "Město", "都市", "도시"}},

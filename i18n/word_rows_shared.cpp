@@ -150,7 +150,7 @@ WordRow{412, {"Game", "Игра", "Spiel", "Jeu", "Juego", "游戏", "Gioco", "H
 WordRow{413, {"To Begin", "Начать", "Beginnen", "Commencer", "Empezar", "开始", "Inizia", "Začít", "開始", "시작"}},
 WordRow{414, {"To Begin of Round", "Начать раздачу", "Runde beginnen", "Commencer la donne", "Empezar la mano", "开始本局", "Inizia la mano", "Začít kolo", "ラウンド開始", "라운드 시작"}},
 // Followed by a blank and the deal number.
-WordRow{415, {"Round:", "Раздача:", "Runde:", "Donne :", "Mano:", "局：", "Mano:", "Kolo:", "ラウンド：", "라운드:"}},
+WordRow{415, {"Round:", "Раздача:", "Runde:", "Donne :", "Mano:", "牌局:", "Mano:", "Kolo:", "ラウンド:", "라운드:"}},
 WordRow{416, {"Pass", "Пас", "Passen", "Passer", "Paso", "过", "Passo", "Pas", "パス", "패스"}},
 WordRow{417, {"Next Round", "Следующая раздача", "Nächste Runde", "Donne suivante", "Siguiente mano", "下一局", "Mano successiva", "Další kolo", "次のラウンド", "다음 라운드"}},
 WordRow{422, {"I Go...", "Хожу...", "Ich spiele...", "Je joue...", "Juego...", "我出牌……", "Gioco...", "Hraju...", "出します…", "냅니다..."}},
