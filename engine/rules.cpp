@@ -86,13 +86,13 @@ bool PassEnabledForSelection(const TEngineState& state) {
 void MarkUnplayable(TEngineState& state, int seat, int r, int c) {
     const THand& hand = state.Hands[seat];
     auto& marks = state.Marks[seat];
+    marks.fill(kMarkNone);
     const TValueCounts counts = CountValues(hand);
     const int jokers = counts[kJokerValue];
     bool ordinaryPlayable = false;
-    for (int slot = 1; slot <= kHandSlots; ++slot) {
-        marks[slot] = kMarkNone;
+    for (int slot = 1; slot <= hand.Count; ++slot) {
         const TCard& card = hand[slot];
-        if (card.IsEmpty() || card.IsJoker()) {
+        if (card.IsJoker()) {
             continue;
         }
         if (card.Value >= r && counts[card.Value] + jokers >= c) {
