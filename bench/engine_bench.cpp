@@ -5,7 +5,6 @@
 #include "engine/engine_host.h"
 
 #include <benchmark/benchmark.h>
-
 #include <vector>
 
 namespace {
@@ -37,7 +36,9 @@ void CompleteGames(benchmark::State& bench, const TGameRules& rules) {
         benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_CompleteThreeDealGames(benchmark::State& bench) { CompleteGames(bench, TGameRules{}); }
+void BM_CompleteThreeDealGames(benchmark::State& bench) {
+    CompleteGames(bench, TGameRules{});
+}
 BENCHMARK(BM_CompleteThreeDealGames);
 
 void BM_CompleteQuickGames(benchmark::State& bench) {

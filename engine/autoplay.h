@@ -8,9 +8,9 @@
 namespace viz {
 
 enum class AutoPlayStatus : std::uint8_t {
-    GameOver,   // the last deal was scored; the game waits for "Exit to menu"
-    Stuck,      // an action was refused: the engine and the strategy disagree
-    NoDeck,     // the deck source ran out
+    GameOver, // the last deal was scored; the game waits for "Exit to menu"
+    Stuck,    // an action was refused: the engine and the strategy disagree
+    NoDeck,   // the deck source ran out
 };
 
 // Drives the running game until it is over. `state` is the record the game

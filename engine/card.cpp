@@ -6,10 +6,10 @@ namespace viz {
 namespace {
 
 // Rank characters in card-number order (2, 3, ..., K, A) with their values.
-constexpr std::array<char, 13> kRanksByNumber = {'2', '3', '4', '5',      '6',       '7',      '8',
-                                                 '9', kRankTen, kRankJack, kRankQueen, kRankKing,
-                                                 kRankAce};
-constexpr std::array<std::uint8_t, 13> kValuesByNumber = {13, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+constexpr std::array<char, 13> kRanksByNumber = {
+    '2', '3', '4', '5', '6', '7', '8', '9', kRankTen, kRankJack, kRankQueen, kRankKing, kRankAce};
+constexpr std::array<std::uint8_t, 13> kValuesByNumber = {13, 1, 2, 3,  4,  5, 6,
+                                                          7,  8, 9, 10, 11, 12};
 constexpr std::array<char, 4> kSuits = {kSuitHearts, kSuitDiamonds, kSuitClubs, kSuitSpades};
 
 // UTF-8 spellings of the non-ASCII code characters.

@@ -29,7 +29,7 @@ struct TFlight {
 struct TNetAction {
     enum class Kind : std::uint8_t { Begin, ExchangeConfirm, ReturnSlot, Move, NextDeal };
     Kind Type = Kind::Move;
-    int Slot = 0; // ReturnSlot: the Zizovi's hand slot
+    int Slot = 0;  // ReturnSlot: the Zizovi's hand slot
     int Count = 0; // Move: cards played, 0 = pass
     std::array<TCard, kMaxCombination> Cards{};
 };

@@ -34,7 +34,15 @@ enum : std::uint8_t {
 enum : std::uint8_t { kDealWaitingToBegin = 1, kDealRunning = 2 };
 
 // Captions of the two action buttons; the window maps them to words.
-enum class ButtonCaption : std::uint8_t { None, ToBegin, ToBeginOfRound, Ok, Pass, ExitToMenu, NextRound };
+enum class ButtonCaption : std::uint8_t {
+    None,
+    ToBegin,
+    ToBeginOfRound,
+    Ok,
+    Pass,
+    ExitToMenu,
+    NextRound
+};
 
 struct TButtonState {
     ButtonCaption Caption = ButtonCaption::None;
@@ -110,8 +118,12 @@ struct TEngineState {
 };
 
 // Seat that follows `seat` in playing order (3 is followed by 1).
-constexpr int NextSeat(int seat) { return seat % kSeats + 1; }
+constexpr int NextSeat(int seat) {
+    return seat % kSeats + 1;
+}
 // Seat before `seat` (1 is preceded by 3).
-constexpr int PreviousSeat(int seat) { return (seat + kSeats - 2) % kSeats + 1; }
+constexpr int PreviousSeat(int seat) {
+    return (seat + kSeats - 2) % kSeats + 1;
+}
 
 } // namespace viz

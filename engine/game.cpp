@@ -10,7 +10,9 @@ constexpr int kTransferPause = 500;
 constexpr int kNetworkExchangePause = 1000;
 
 // Raise direction: the human's cards go up, the others' down.
-int RaiseFor(int seat) { return seat == kHumanSeat ? -kRaiseOffset : kRaiseOffset; }
+int RaiseFor(int seat) {
+    return seat == kHumanSeat ? -kRaiseOffset : kRaiseOffset;
+}
 
 } // namespace
 
@@ -74,12 +76,18 @@ int TGame::PlayersWithCards() const {
     return n;
 }
 
-bool TGame::NextSeatIsOut(int seat) const { return state_.Hands[NextSeat(seat)].Count == 0; }
+bool TGame::NextSeatIsOut(int seat) const {
+    return state_.Hands[NextSeat(seat)].Count == 0;
+}
 
 // ---------------------------------------------------------------- host helpers
 
-void TGame::Say(int seat, SayText text, char style) { host_.ShowSay(seat, text, style); }
-void TGame::SayName(int seat) { Say(seat, SayText::Name, 'y'); }
+void TGame::Say(int seat, SayText text, char style) {
+    host_.ShowSay(seat, text, style);
+}
+void TGame::SayName(int seat) {
+    Say(seat, SayText::Name, 'y');
+}
 
 void TGame::SayPreviousName(int seat) {
     int previous = PreviousSeat(seat);
@@ -100,8 +108,12 @@ void TGame::ClearSelection() {
     state_.Selection.fill(0);
 }
 
-void TGame::Emit(const TGameEvent& event) { host_.OnEvent(event); }
-void TGame::Controls() { host_.ControlsChanged(); }
+void TGame::Emit(const TGameEvent& event) {
+    host_.OnEvent(event);
+}
+void TGame::Controls() {
+    host_.ControlsChanged();
+}
 
 // ---------------------------------------------------------------- dealing
 
@@ -505,8 +517,7 @@ bool TGame::ReturnCardFromNetwork(int slot) {
 MoveError TGame::MoveFromNetwork(std::span<const TCard> cards) {
     const int seat = state_.Phase;
     if (!state_.InGame || state_.DealState != kDealRunning || (seat != 1 && seat != 2) ||
-        setup_.Mode == GameMode::Local || RunsComputerSeat(seat) ||
-        state_.Hands[seat].Count == 0) {
+        setup_.Mode == GameMode::Local || RunsComputerSeat(seat) || state_.Hands[seat].Count == 0) {
         return MoveError::NotInTurn;
     }
     if (cards.size() > static_cast<std::size_t>(kMaxCombination)) {
@@ -564,8 +575,8 @@ void TGame::ApplyMove(int seat, bool broadcast) {
     }
     ClearSelection();
 
-    const bool dealOver = PlayersWithCards() <= 1 ||
-                          (rules_.QuickGame && state_.Hands[seat].Count == 0);
+    const bool dealOver =
+        PlayersWithCards() <= 1 || (rules_.QuickGame && state_.Hands[seat].Count == 0);
     if (!dealOver) {
         state_.Phase = static_cast<std::uint8_t>(NextSeat(seat));
         if (state_.Hands[state_.Phase].Count == 0) {

@@ -26,13 +26,13 @@ void ClearUnplayableMarks(TEngineState& state);
 // Why a proposed move is refused.
 enum class MoveError : std::uint8_t {
     None,
-    NotInTurn,      // the seat is not the one to move, or no deal is running
-    BadSlot,        // a slot outside the hand, or a slot chosen twice
-    TooManyCards,   // more than four cards
-    PassOnEmpty,    // a pass on an empty table
-    WrongCount,     // not the table's count
-    MixedValues,    // ordinary cards of different values
-    TooLow,         // lower than the combination on the table
+    NotInTurn,    // the seat is not the one to move, or no deal is running
+    BadSlot,      // a slot outside the hand, or a slot chosen twice
+    TooManyCards, // more than four cards
+    PassOnEmpty,  // a pass on an empty table
+    WrongCount,   // not the table's count
+    MixedValues,  // ordinary cards of different values
+    TooLow,       // lower than the combination on the table
 };
 
 // Checks a move of `slots` (hand slots of `seat`, empty = pass) against the

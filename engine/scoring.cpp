@@ -131,8 +131,7 @@ TCount MakeGeneralScore(const TGeneralScoreInput& in) {
         count.Count_KonCur = "-";
         count.Count_ScoBeg = Decimal(in.TournamentScore);
         count.Count_ScoAll = Decimal(in.TournamentScore + in.GameResult);
-        count.Count_ReiBeg =
-            Decimal(static_cast<long long>(RoundHalfEven(in.TournamentRating)));
+        count.Count_ReiBeg = Decimal(static_cast<long long>(RoundHalfEven(in.TournamentRating)));
         count.Count_ReiCur = "?";
         break;
     }

@@ -189,8 +189,8 @@ StrategyRule ChooseComputerMove(TEngineState& state, int seat) {
     const Groups g = BuildGroups(hand);
     const bool endgameA = g.Distinct <= 2;
     const bool endgameB = endgameA || (g.Distinct <= 4 && AnOpponentIsNearlyOut(state, seat));
-    const StrategyRule rule = (endgameA || endgameB) ? ChooseEndgame(state, g, endgameA)
-                                                      : ChooseOpening(state, g);
+    const StrategyRule rule =
+        (endgameA || endgameB) ? ChooseEndgame(state, g, endgameA) : ChooseOpening(state, g);
     if (rule == StrategyRule::Error) {
         // Nothing fits while leading: the lowest card goes out as a single.
         ClearSelection(state);

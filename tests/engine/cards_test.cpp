@@ -1,7 +1,6 @@
-#include "engine_fixture.h"
-
 #include "engine/deck.h"
 #include "engine/hand.h"
+#include "engine_fixture.h"
 
 #include <set>
 
@@ -14,8 +13,8 @@ TEST(Cards, NumbersFollowRankThenSuitOrder) {
         const char* Code;
         int Value;
     };
-    const Case cases[] = {{1, "2ч", 13}, {2, "2б", 13}, {4, "2п", 13},  {5, "3ч", 1},
-                          {33, "1ч", 8}, {37, "Вч", 9}, {42, "Дб", 10}, {47, "Кк", 11},
+    const Case cases[] = {{1, "2ч", 13},  {2, "2б", 13},  {4, "2п", 13},  {5, "3ч", 1},
+                          {33, "1ч", 8},  {37, "Вч", 9},  {42, "Дб", 10}, {47, "Кк", 11},
                           {52, "Тп", 12}, {53, "j2", 14}, {54, "j3", 14}};
     for (const Case& c : cases) {
         const TCard card = CardByNumber(c.Number);

@@ -6,7 +6,6 @@
 #include "engine/game.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,7 +55,9 @@ struct SayCall {
 
 class RecordingHost : public NullEngineHost {
 public:
-    void ShowSay(int seat, SayText text, char style) override { says.push_back({seat, text, style}); }
+    void ShowSay(int seat, SayText text, char style) override {
+        says.push_back({seat, text, style});
+    }
     void PlaySound(std::string_view name) override { sounds.emplace_back(name); }
     void Beep() override { ++beeps; }
     void Pause(int ms) override { pauses.push_back(ms); }

@@ -41,8 +41,10 @@ TEST_F(NetworkInputTest, BadMovesChangeNothing) {
         MoveError Error;
     };
     const Case cases[] = {
-        {"", MoveError::PassOnEmpty},          {"7к", MoveError::BadSlot},
-        {"6ч 6ч", MoveError::BadSlot},         {"5ч 6ч", MoveError::MixedValues},
+        {"", MoveError::PassOnEmpty},
+        {"7к", MoveError::BadSlot},
+        {"6ч 6ч", MoveError::BadSlot},
+        {"5ч 6ч", MoveError::MixedValues},
         {"5ч 6ч 6б 9к j2", MoveError::TooManyCards},
     };
     const TEngineState before = state;

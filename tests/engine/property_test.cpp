@@ -1,9 +1,8 @@
 // Whole games played by the computer on every seat, checked move by move
 // against a model of the rules kept here, apart from the engine's own code.
 
-#include "engine_fixture.h"
-
 #include "engine/autoplay.h"
+#include "engine_fixture.h"
 
 #include <algorithm>
 #include <map>
@@ -138,7 +137,9 @@ struct PropertyCase {
     int Games;
 };
 
-void PrintTo(const PropertyCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const PropertyCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class SimulatedGames : public ::testing::TestWithParam<PropertyCase> {};
 
@@ -156,8 +157,8 @@ TEST_P(SimulatedGames, EveryMoveIsLegalAndEveryDealAddsUp) {
         ASSERT_TRUE(StartClubGame(game, standing));
         ASSERT_EQ(AutoPlayGame(game, state), AutoPlayStatus::GameOver) << "game " << k;
         EXPECT_EQ(state.DealNumber, c.Rules.Duration);
-        EXPECT_EQ(state.GameResult, 2 * state.GameTotals[3] - state.GameTotals[1] -
-                                        state.GameTotals[2]);
+        EXPECT_EQ(state.GameResult,
+                  2 * state.GameTotals[3] - state.GameTotals[1] - state.GameTotals[2]);
         standing = FinishClubGame(state);
         EXPECT_EQ(standing.Score, k % 20 == 0 ? 0 : state.ScoreBefore + state.GameResult);
         game.LeaveGame();
@@ -169,14 +170,16 @@ TEST_P(SimulatedGames, EveryMoveIsLegalAndEveryDealAddsUp) {
     EXPECT_EQ(checker.deals_, c.Games * c.Rules.Duration);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, SimulatedGames,
-    ::testing::Values(PropertyCase{"ThreeDeals", {3, false, false}, 2000},
-                      PropertyCase{"FiveDeals", {5, false, false}, 500},
-                      PropertyCase{"QuickGame", {4, true, false}, 500},
-                      PropertyCase{"NoJokers", {3, false, true}, 500},
-                      PropertyCase{"QuickWithoutJokers", {3, true, true}, 300}),
-    [](const ::testing::TestParamInfo<PropertyCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Rules, SimulatedGames,
+                         ::testing::Values(PropertyCase{"ThreeDeals", {3, false, false}, 2000},
+                                           PropertyCase{"FiveDeals", {5, false, false}, 500},
+                                           PropertyCase{"QuickGame", {4, true, false}, 500},
+                                           PropertyCase{"NoJokers", {3, false, true}, 500},
+                                           PropertyCase{
+                                               "QuickWithoutJokers", {3, true, true}, 300}),
+                         [](const ::testing::TestParamInfo<PropertyCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 } // namespace
 } // namespace viz::test

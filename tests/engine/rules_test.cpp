@@ -1,6 +1,5 @@
-#include "engine_fixture.h"
-
 #include "engine/rules.h"
+#include "engine_fixture.h"
 
 namespace viz::test {
 namespace {
@@ -21,7 +20,9 @@ struct SelectCase {
     bool PassAtEnd;
 };
 
-void PrintTo(const SelectCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const SelectCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class SelectCardTest : public GameFixture, public ::testing::WithParamInterface<SelectCase> {};
 
@@ -58,27 +59,46 @@ TEST_P(SelectCardTest, ClicksFollowTheSelectionRules) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SelectCardTest,
     ::testing::Values(
-        SelectCase{"SevenThenNineRefusedThenJoker", "7к 9ч 9б j2", "7ч 7б",
-                   {{"7к", true}, {"9ч", false}, {"j2", true}}, true, false},
-        SelectCase{"EqualDeuceBeatsDeuce", "Тч 2б", "2к", {{"Тч", false}, {"2б", true}}, true,
+        SelectCase{"SevenThenNineRefusedThenJoker",
+                   "7к 9ч 9б j2",
+                   "7ч 7б",
+                   {{"7к", true}, {"9ч", false}, {"j2", true}},
+                   true,
                    false},
-        SelectCase{"FourFivesThenNoJoker", "5ч 5б 5к 5п j2", "",
-                   {{"5ч", true}, {"5б", true}, {"5к", true}, {"5п", true}, {"j2", false}}, true,
+        SelectCase{
+            "EqualDeuceBeatsDeuce", "Тч 2б", "2к", {{"Тч", false}, {"2б", true}}, true, false},
+        SelectCase{"FourFivesThenNoJoker",
+                   "5ч 5б 5к 5п j2",
+                   "",
+                   {{"5ч", true}, {"5б", true}, {"5к", true}, {"5п", true}, {"j2", false}},
+                   true,
                    false},
         SelectCase{"OkFromTheFirstCardOnAnEmptyTable", "5ч 5б", "", {{"5ч", true}}, true, false},
         SelectCase{"NothingChosenOnATableAllowsPass", "5ч 5б", "9ч", {}, false, true},
-        SelectCase{"JokerFirstNeedsAValueThatReaches", "4ч j2", "9ч 9б 9к", {{"j2", false}},
-                   false, true},
-        SelectCase{"JokerFirstThenAHighCard", "Кч j2", "9ч 9б", {{"j2", true}, {"Кч", true}},
-                   true, false},
-        SelectCase{"JokerFirstThenALowCardRefused", "4ч Кч j2", "9ч 9б",
-                   {{"j2", true}, {"4ч", false}}, false, false},
-        SelectCase{"TableCountReachedRefusesMore", "8ч 8б 8к", "6ч 6б",
-                   {{"8ч", true}, {"8б", true}, {"8к", false}}, true, false},
-        SelectCase{"ClickAgainUnchooses", "8ч 8б", "6ч 6б", {{"8ч", true}, {"8ч", true}}, false,
-                   true},
-        SelectCase{"TwoJokersBeatAPair", "3ч j2 j3", "2ч 2б", {{"3ч", false}, {"j2", true},
-                   {"j3", true}}, true, false}),
+        SelectCase{
+            "JokerFirstNeedsAValueThatReaches", "4ч j2", "9ч 9б 9к", {{"j2", false}}, false, true},
+        SelectCase{
+            "JokerFirstThenAHighCard", "Кч j2", "9ч 9б", {{"j2", true}, {"Кч", true}}, true, false},
+        SelectCase{"JokerFirstThenALowCardRefused",
+                   "4ч Кч j2",
+                   "9ч 9б",
+                   {{"j2", true}, {"4ч", false}},
+                   false,
+                   false},
+        SelectCase{"TableCountReachedRefusesMore",
+                   "8ч 8б 8к",
+                   "6ч 6б",
+                   {{"8ч", true}, {"8б", true}, {"8к", false}},
+                   true,
+                   false},
+        SelectCase{
+            "ClickAgainUnchooses", "8ч 8б", "6ч 6б", {{"8ч", true}, {"8ч", true}}, false, true},
+        SelectCase{"TwoJokersBeatAPair",
+                   "3ч j2 j3",
+                   "2ч 2б",
+                   {{"3ч", false}, {"j2", true}, {"j3", true}},
+                   true,
+                   false}),
     [](const ::testing::TestParamInfo<SelectCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(GameFixture, UnchoosingMovesLaterChoicesUp) {
@@ -119,7 +139,9 @@ struct MarkCase {
     const char* Blocked; // the cards marked "b"
 };
 
-void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const MarkCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class MarkUnplayableTest : public ::testing::TestWithParam<MarkCase> {};
 
@@ -142,8 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MarkCase{"SingleJokerStaysFree", "4ч 7б 9к j2", 10, 1, "4ч 7б 9к"},
                       MarkCase{"TripleAgainstTwoJokersBlocksAll", "4ч 7б 9к j2 j3", 10, 3,
                                "4ч 7б 9к j2 j3"},
-                      MarkCase{"PairAgainstTwoJokersLeavesJokers", "4ч 7б j2 j3", 10, 2,
-                               "4ч 7б"},
+                      MarkCase{"PairAgainstTwoJokersLeavesJokers", "4ч 7б j2 j3", 10, 2, "4ч 7б"},
                       MarkCase{"PlayableCardsKeepJokersFree", "4ч 9б 9к j2", 6, 2, "4ч"},
                       MarkCase{"JokerMakesUpThePair", "4ч 9б j2", 6, 2, "4ч"}),
     [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.Name); });

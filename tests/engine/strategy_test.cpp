@@ -1,20 +1,21 @@
-#include "engine_fixture.h"
-
 #include "engine/strategy.h"
+#include "engine_fixture.h"
 
 namespace viz::test {
 namespace {
 
 struct StrategyCase {
     const char* Name;
-    const char* Hand;       // the computer seat's hand (seat 1)
-    const char* Table;      // cards on the table, "" = leading
-    int OpponentCards;      // cards held by each of seats 2 and 3
+    const char* Hand;  // the computer seat's hand (seat 1)
+    const char* Table; // cards on the table, "" = leading
+    int OpponentCards; // cards held by each of seats 2 and 3
     StrategyRule Rule;
-    const char* Expected;   // the cards chosen, in selection order ("" = pass)
+    const char* Expected; // the cards chosen, in selection order ("" = pass)
 };
 
-void PrintTo(const StrategyCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const StrategyCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class ComputerMoveTest : public ::testing::TestWithParam<StrategyCase> {};
 
@@ -57,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, ComputerMoveTest,
     ::testing::Values(
         // Opening rules.
-        StrategyCase{"BeginSNotWithALowSingle", "3ч 3б 5к 8ч 8б Вк Кп", "", 17, StrategyRule::Begin0,
-                     "5к"},
+        StrategyCase{"BeginSNotWithALowSingle", "3ч 3б 5к 8ч 8б Вк Кп", "", 17,
+                     StrategyRule::Begin0, "5к"},
         StrategyCase{"BeginSLeadsTheLowestLowPair", "4ч 4б 9к 9п Дч Кб Кк Тч Тб Тк", "", 17,
                      StrategyRule::BeginS, "4ч 4б"},
         StrategyCase{"BeginSNeedsEverySeatWithTen", "4ч 4б 9к 9п Дч Кб Кк Тч Тб Тк", "", 9,
@@ -69,16 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
                      StrategyRule::Begin0, "6ч 6б 6к 6п"},
         StrategyCase{"Begin0FollowsWithAnExactGroup", "5ч 9ч 9б 1к Кп", "7ч", 17,
                      StrategyRule::Begin0, "1к"},
-        StrategyCase{"FollowingANineWithNothingPasses", "3ч 3б 7к 7п Тч Тб 2ч 2б 2к 2п j2 j3",
-                     "9п", 12,
-                     StrategyRule::Pass, ""},
+        StrategyCase{"FollowingANineWithNothingPasses", "3ч 3б 7к 7п Тч Тб 2ч 2б 2к 2п j2 j3", "9п",
+                     12, StrategyRule::Pass, ""},
         StrategyCase{"FollowingANineBreaksAcesWhenASeatHasEleven",
-                     "3ч 3б 7к 7п Тч Тб 2ч 2б 2к 2п j2 j3", "9п", 11,
-                     StrategyRule::Begin1, "Тч"},
+                     "3ч 3б 7к 7п Тч Тб 2ч 2б 2к 2п j2 j3", "9п", 11, StrategyRule::Begin1, "Тч"},
         StrategyCase{"Begin2BreaksTheHighestTriple", "5ч 5б 5к 8ч 8б 8к Дп", "4ч 4б", 17,
                      StrategyRule::Begin1, "8ч 8б"},
-        StrategyCase{"FollowsFourWithAnExactFour", "5ч 5б 5к 5п 8ч 8б 8к 8п Дп Кб Кч", "4ч 4б 4к 4п", 17,
-                     StrategyRule::Begin0, "5ч 5б 5к 5п"},
+        StrategyCase{"FollowsFourWithAnExactFour", "5ч 5б 5к 5п 8ч 8б 8к 8п Дп Кб Кч",
+                     "4ч 4б 4к 4п", 17, StrategyRule::Begin0, "5ч 5б 5к 5п"},
         StrategyCase{"JokersNeverBreakInTheOpening", "5ч 6б 8к 1п Дп j2", "2ч", 17,
                      StrategyRule::Pass, ""},
         // Endgame rules.
@@ -98,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         StrategyCase{"EndgamePassesWhenNothingBeats", "4ч 5б", "Кч", 17, StrategyRule::Pass, ""},
         StrategyCase{"JokerPairOnTheTableCannotBeBeaten", "4ч 4б j2", "j3 j2", 17,
                      StrategyRule::Pass, ""}),
-    [](const ::testing::TestParamInfo<StrategyCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<StrategyCase>& info) {
+        return std::string(info.param.Name);
+    });
 
 struct ReturnCase {
     const char* Hand;

@@ -4,7 +4,6 @@
 #include "simulator.h"
 
 #include <gtest/gtest.h>
-
 #include <regex>
 #include <sstream>
 
@@ -77,15 +76,20 @@ TEST(Simulator, TraceLinesFollowTheFormat) {
     options.Rules.Duration = 4;
     const auto lines = Lines(RunTrace(options));
     const std::string card = "(?:[3-9]|1|В|Д|К|Т|2)(?:ч|б|к|п)|j2|j3";
-    const std::regex grammar(
-        "game [0-9]+ duration [345] quick [01] nojokers [01]|"
-        "deal [1-5] starter [123]|"
-        "hand [123]( (" + card + "))+|"
-        "exchange [123] [123] (" + card + ")|"
-        "play [123]( (" + card + ")){1,4}|"
-        "pass [123]|clear|place [123] [123]|"
-        "points -?[0-9]+ -?[0-9]+ -?[0-9]+ totals -?[0-9]+ -?[0-9]+ -?[0-9]+|"
-        "result -?[0-9]+ rating -?[0-9]+\\.[0-9]{6}");
+    const std::regex grammar("game [0-9]+ duration [345] quick [01] nojokers [01]|"
+                             "deal [1-5] starter [123]|"
+                             "hand [123]( (" +
+                             card +
+                             "))+|"
+                             "exchange [123] [123] (" +
+                             card +
+                             ")|"
+                             "play [123]( (" +
+                             card +
+                             ")){1,4}|"
+                             "pass [123]|clear|place [123] [123]|"
+                             "points -?[0-9]+ -?[0-9]+ -?[0-9]+ totals -?[0-9]+ -?[0-9]+ -?[0-9]+|"
+                             "result -?[0-9]+ rating -?[0-9]+\\.[0-9]{6}");
     int games = 0;
     int exchanges = 0;
     for (const auto& line : lines) {
@@ -108,7 +112,7 @@ TEST(Simulator, GamesOfOneClubPlayerStartWithSeatByGameNumber) {
         }
     }
     EXPECT_EQ(starters, (std::vector<std::string>{"deal 1 starter 1", "deal 1 starter 2",
-                                                 "deal 1 starter 3", "deal 1 starter 1"}));
+                                                  "deal 1 starter 3", "deal 1 starter 1"}));
 }
 
 TEST(Simulator, SameSeedSameGames) {

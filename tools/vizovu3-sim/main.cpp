@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
                     options.Rules.NoJokers ? ", no jokers" : "",
                     static_cast<unsigned long long>(options.Seed));
     }
-    const auto result = viz::sim::RunSimulation(options, write,
-                                                report ? std::function(describe) : nullptr);
+    const auto result =
+        viz::sim::RunSimulation(options, write, report ? std::function(describe) : nullptr);
     if (!result.Error.empty()) {
         std::fflush(stdout);
         std::cerr << "vizovu3-sim: " << result.Error << '\n';

@@ -43,11 +43,11 @@ SimResult RunSimulation(const SimOptions& options,
             status = AutoPlayGame(game, state);
         }
         if (status != AutoPlayStatus::GameOver) {
-            result.Error = status == AutoPlayStatus::NoDeck
-                               ? "the deck file has no deck for deal " +
-                                     std::to_string(trace.Deals() + 1)
-                               : "game " + std::to_string(k) + " got stuck in phase " +
-                                     std::to_string(state.Phase);
+            result.Error =
+                status == AutoPlayStatus::NoDeck
+                    ? "the deck file has no deck for deal " + std::to_string(trace.Deals() + 1)
+                    : "game " + std::to_string(k) + " got stuck in phase " +
+                          std::to_string(state.Phase);
             break;
         }
         standing = FinishClubGame(state);
@@ -82,8 +82,9 @@ SimResult RunSimulation(const SimOptions& options,
 std::string FormatSummary(const SimResult& result) {
     const double perSecond = result.Seconds > 0 ? result.Games / result.Seconds : 0.0;
     char line[256];
-    std::snprintf(line, sizeof line, "games %ld deals %ld moves %ld seconds %.3f games_per_second %.0f",
-                  result.Games, result.Deals, result.Moves, result.Seconds, perSecond);
+    std::snprintf(line, sizeof line,
+                  "games %ld deals %ld moves %ld seconds %.3f games_per_second %.0f", result.Games,
+                  result.Deals, result.Moves, result.Seconds, perSecond);
     return line;
 }
 

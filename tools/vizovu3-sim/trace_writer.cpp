@@ -11,7 +11,9 @@ void TraceWriter::Line(const std::string& text) {
     }
 }
 
-std::string TraceWriter::Take() { return std::exchange(out_, {}); }
+std::string TraceWriter::Take() {
+    return std::exchange(out_, {});
+}
 
 void TraceWriter::WriteCards(const TCard* cards, int count) {
     for (int i = 0; i < count; ++i) {
