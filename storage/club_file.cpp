@@ -214,7 +214,7 @@ PlaceMemberResult PlaceMember(const TClubState& state, std::string_view line,
 RenameMemberResult RenameMember(TClubState& state, const std::filesystem::path& clbPath,
                                 std::string_view newName, std::string_view newPassword) {
     RenameMemberResult result;
-    result.NewName = FitRight(newName, 20);
+    result.NewName = FitRight(SingleLine(newName), 20);
     const int slot = state.PlayerSlot;
     if (slot < 1 || slot > static_cast<int>(MemberRows) ||
         state.CurrentMemberLine.size() != MemberLineLength) {

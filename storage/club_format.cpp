@@ -196,13 +196,13 @@ std::string BuildMemberLine(std::string_view name, double rating, long long game
                             std::string_view password) {
     games = std::clamp(games, -999999LL, 9999999LL);
     score = std::clamp(score, -99999LL, 999999LL);
-    return FitRight(name, 20) + FormatClubRating(rating) + RightAligned(games, 7) + " " +
-           RightAligned(score, 6) + EncodePassword(password);
+    return FitRight(SingleLine(name), 20) + FormatClubRating(rating) + RightAligned(games, 7) +
+           " " + RightAligned(score, 6) + EncodePassword(password);
 }
 
 std::string BuildTopTenLine(std::string_view name, long long score) {
     score = std::clamp(score, -99999LL, 999999LL);
-    return FitRight(name, 20) + RightAligned(score, 6);
+    return FitRight(SingleLine(name), 20) + RightAligned(score, 6);
 }
 
 } // namespace viz::storage

@@ -29,6 +29,16 @@ std::string PadLeft(std::string_view text, std::size_t width, char fill) {
     return out;
 }
 
+std::string SingleLine(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = ' ';
+        }
+    }
+    return out;
+}
+
 std::string FitRight(std::string_view text, std::size_t width) {
     return PadRight(text.substr(0, width), width);
 }

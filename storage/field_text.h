@@ -17,6 +17,10 @@ std::string_view FieldAt(std::string_view text, std::size_t position, std::size_
 std::string PadRight(std::string_view text, std::size_t width, char fill = ' ');
 std::string PadLeft(std::string_view text, std::size_t width, char fill = ' ');
 
+// `text` with every control byte (line ends, tabs) replaced by a blank, so
+// that a value can never break the line structure of a file.
+std::string SingleLine(std::string_view text);
+
 // Cuts to at most `width` characters, then pads with blanks on the right.
 std::string FitRight(std::string_view text, std::size_t width);
 

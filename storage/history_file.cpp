@@ -140,9 +140,9 @@ std::string JoinHistoryNames(std::span<const std::string> seatNames) {
 }
 
 std::string FormatHistoryEntryLine(const HisStr& entry, const HistoryStamp& stamp) {
-    std::string body = FitRight(stamp.Time, 5);
-    body += PadLeft(stamp.Date, 10).substr(0, 10);
-    body += FitRight(entry.HName, 51);
+    std::string body = FitRight(SingleLine(stamp.Time), 5);
+    body += PadLeft(SingleLine(stamp.Date), 10).substr(0, 10);
+    body += FitRight(SingleLine(entry.HName), 51);
     body += RightAligned(std::clamp<long long>(entry.HKon, -99, 999), 3);
     body += RightAligned(std::max<long long>(entry.HRes, -999999999), 10);
     body += PadLeft(FormatHistoryRating(entry.HRei), 10);

@@ -32,7 +32,7 @@ std::string FromFile(std::string_view bytes) {
 }
 
 std::string ToFile(std::string_view text) {
-    return i18n::Utf8ToCp1251(text);
+    return SingleLine(i18n::Utf8ToCp1251(text));
 }
 
 // Interprets the lines of the settings file in order; reading ends at the
@@ -433,12 +433,12 @@ std::vector<std::string> BuildSettingsLines(const TSettings& s) {
         "<# Name Of Player>",
         ToFile(s.PlayerName),
         "<# World Top Ten>",
-        s.WTGamesPath.Stored,
+        SingleLine(s.WTGamesPath.Stored),
         ToFile(s.TopNick),
         ToFile(s.TopCountry),
         ToFile(s.TopCity),
         ToFile(s.TopSex),
-        s.StatPath.Stored,
+        SingleLine(s.StatPath.Stored),
         "<# Save Games as GIF>",
         std::string(1, s.SaveGif ? kSaveGifOn : kSaveGifOff),
         std::to_string(s.GifArea),

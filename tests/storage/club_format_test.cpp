@@ -76,6 +76,9 @@ TEST(MemberLine, BuildsAndParsesTheFixedFields) {
     EXPECT_EQ(ParseMemberLine(EmptyMemberLine), std::nullopt);
     EXPECT_EQ(BuildMemberLine("A name longer than twenty", 0, 99999999, 9999999, "").size(),
               MemberLineLength);
+    // A line end inside a name must not break the file's lines.
+    EXPECT_EQ(BuildMemberLine("Ann\r\nBob", 0, 1, 1, "").substr(0, 8), "Ann  Bob");
+    EXPECT_EQ(BuildTopTenLine("A\nB", 5), "A B                      5");
 }
 
 TEST(DeliveredClub, PassesTheCheck) {

@@ -50,6 +50,10 @@ TEST(HistoryLine, KeepsItsLengthForLongAndShortValues) {
     EXPECT_EQ(line.substr(15, 51), std::string(51, 'x'));
     EXPECT_EQ(line.substr(5, 10), "5/17/2024 ");
     EXPECT_EQ(line[89], 'L');
+    const std::string opponent =
+        FormatHistoryEntryLine(HisStr{"Cy\r\nX/Ann", 1, 0, 0.0, 3}, kStamp);
+    EXPECT_EQ(opponent.substr(15, 10), "Cy  X/Ann ");
+    EXPECT_EQ(SplitLines(opponent).size(), 1u);
 }
 
 TEST(FormatHistoryRating, RoundsToHundredthsWithComma) {

@@ -409,6 +409,18 @@ TEST_F(SettingsTest, CrashBeforeRenameLeavesTheOldFileReadable) {
     EXPECT_EQ(read.PlayerName, "Before");
 }
 
+TEST_F(SettingsTest, LineEndsInValuesDoNotShiftTheLines) {
+    TSettings s = Complete();
+    s.PlayerName = "Ann\r\nBob";
+    s.TopCity = "X\nY";
+    SaveSettings(s, path_, false, folder_ / "m");
+    EXPECT_EQ(SplitLines(ReadBytes(path_)).size(), 35u);
+    TSettings read;
+    EXPECT_TRUE(Load(read).Complete());
+    EXPECT_EQ(read.PlayerName, "Ann  Bob");
+    EXPECT_EQ(read.TopCity, "X Y");
+}
+
 TEST_F(SettingsTest, TextIsSingleByteOnDisk) {
     TSettings s = Complete();
     s.PlayerName = "Иван";
