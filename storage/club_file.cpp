@@ -196,6 +196,7 @@ PlaceMemberResult PlaceMember(const TClubState& state, std::string_view line,
                               const std::filesystem::path& path) {
     PlaceMemberResult result;
     if (line.size() != MemberLineLength) {
+        result.Status = ClubWriteStatus::Unchanged;
         return result;
     }
     auto lines = ReadClubFile(path);

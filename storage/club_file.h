@@ -70,7 +70,7 @@ std::optional<std::string> ReadMemberPassword(int row, const std::filesystem::pa
 
 enum class ClubWriteStatus {
     Written,
-    Unchanged,   // nothing to do (a slot that is not a club row)
+    Unchanged,   // nothing to do (a slot that is not a club row, a malformed line)
     Locked,      // ClubWriteLock: nothing written
     WriteFailed, // "Error of disk writing!"; the file is as it was
     Unreadable,  // the file vanished or was damaged since start-up; left alone

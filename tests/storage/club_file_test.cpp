@@ -215,6 +215,7 @@ TEST_F(ClubFileTest, WriteFailureKeepsTheOldFile) {
 TEST_F(ClubFileTest, VanishedOrDamagedFileIsNotRewrittenOrCreated) {
     EXPECT_EQ(RemoveMember(state_, clb_, 1), ClubWriteStatus::Unreadable);
     EXPECT_EQ(PlaceMember(state_, A, clb_).Status, ClubWriteStatus::Unreadable);
+    EXPECT_EQ(PlaceMember(state_, "too short", clb_).Status, ClubWriteStatus::Unchanged);
     EXPECT_FALSE(std::filesystem::exists(clb_));
     auto lines = Club({A});
     lines[0][0] = 'Z';

@@ -67,7 +67,8 @@ int CheckClub(const std::string& path) {
         members += IsEmptyMemberLine(lines[row]) ? 0 : 1;
     }
     std::cout << path << ": valid club file, " << members << " member" << (members == 1 ? "" : "s")
-              << ", label \"" << lines[16].substr(6, 3) << "\"\n";
+              << ", label \"" << lines[16].substr(6, 3) << "\""
+              << (lines[16].front() == '1' ? ", sets the language to Russian" : "") << "\n";
     return kValid;
 }
 
