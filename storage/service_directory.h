@@ -13,14 +13,14 @@ public:
     virtual ~ServiceDirectory() = default;
 
     // One request for the directory text; nullopt when the request failed.
-    virtual std::optional<std::string> Fetch() = 0;
+    virtual std::optional<std::string> LookUpService() = 0;
 };
 
 // The directory of a build without online services: every request fails, as
 // an unreachable server does.
 class UnreachableServiceDirectory final : public ServiceDirectory {
 public:
-    std::optional<std::string> Fetch() override { return std::nullopt; }
+    std::optional<std::string> LookUpService() override { return std::nullopt; }
 };
 
 // The value of the first occurrence of `key` in `text`; nullopt when the key

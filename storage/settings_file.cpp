@@ -297,7 +297,7 @@ bool ReadLines(LineReader& r, TSettings& s) {
 }
 
 void LookUpServices(TSettings& s, ServiceDirectory& directory) {
-    if (const auto text = directory.Fetch()) {
+    if (const auto text = directory.LookUpService()) {
         s.ChatAvailable = text->find("CTGamesPause") == std::string::npos;
         if (text->find("WTGamesPause") != std::string::npos) {
             s.WTAvailable = false;
@@ -309,14 +309,14 @@ void LookUpServices(TSettings& s, ServiceDirectory& directory) {
             }
         }
     }
-    if (const auto text = directory.Fetch()) {
+    if (const auto text = directory.LookUpService()) {
         const auto path = DirectoryValue(*text, "StatPath");
         if (path && !path->empty()) {
             s.StatPath.SetStored(*path);
         }
     }
     s.AccPath.SetStored(DefaultAccPath);
-    if (const auto text = directory.Fetch()) {
+    if (const auto text = directory.LookUpService()) {
         const auto path = DirectoryValue(*text, "AccPath");
         if (path && !path->empty()) {
             s.AccPath.SetStored(*path);

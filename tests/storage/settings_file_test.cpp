@@ -16,7 +16,7 @@ class FakeDirectory final : public ServiceDirectory {
 public:
     explicit FakeDirectory(std::optional<std::string> text = std::nullopt)
         : text_(std::move(text)) {}
-    std::optional<std::string> Fetch() override {
+    std::optional<std::string> LookUpService() override {
         ++requests;
         return text_;
     }
@@ -376,7 +376,7 @@ TEST(SettingsDefaults, AddressesDecipherToOurLocalServices) {
     EXPECT_EQ(address.Plain, "");
 }
 
-TEST_F(SettingsTest, SavingDeletesMusicAndRespectsTheClubCheck) {
+TEST_F(SettingsTest, SavingDeletesMusicAndHonoursTheClubCheck) {
     const auto music = folder_ / "temp91_25.mid";
     testing::WriteBytes(music, "MThd");
     EXPECT_EQ(SaveSettings(Complete(), path_, true, music), SaveSettingsStatus::Skipped);
