@@ -24,8 +24,8 @@ public:
     virtual ~TCardArt() = default;
     // Draws a card code or mark ("##", "No", "Fr", "X" + colour letter ...)
     // with its top-left corner at (x, y) in the current card cell.
-    virtual void DrawCard(QPainter& painter, int x, int y, std::string_view code) = 0;
-    virtual void DrawCardBack(QPainter& painter, int x, int y) = 0;
+    virtual void DrawCard(int x, int y, std::string_view code, QImage& target) = 0;
+    virtual void DrawCardBack(int x, int y, QImage& target) = 0;
 };
 
 // A Windows colour value 0x00BBGGRR.

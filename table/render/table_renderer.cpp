@@ -77,7 +77,7 @@ void TTableRenderer::DrawHand(TImageControl& control, int seat, const THand& han
                               const std::array<char, kHandSlots + 1>& marks, bool showFaces) {
     PaintBackgroundCrop(control);
     const layout::TFan fan = HandFan(control, hand.Count);
-    QPainter painter(&control.Canvas());
+    QImage& canvas = control.Canvas();
     // The human's hand keeps the raise room above the cards, the others below.
     const int baseTop = seat == kHumanSeat ? ScaleValue(geometry_, layout::kRaiseRoom) : 0;
     for (int slot = 1; slot <= hand.Count; ++slot) {
@@ -88,27 +88,24 @@ void TTableRenderer::DrawHand(TImageControl& control, int seat, const THand& han
         // Raise offsets are in design units: up (negative) or down (positive).
         const int top = baseTop + ScaleValue(geometry_, raise[slot]);
         if (showFaces) {
-            cards_.DrawCard(painter, fan[slot], top, card.Code());
+            cards_.DrawCard(fan[slot], top, card.Code(), canvas);
             const char mark[3] = {'X', marks[slot] == kMarkBlocked ? 'b' : '#', '\0'};
-            cards_.DrawCard(painter, fan[slot], top, mark);
+            cards_.DrawCard(fan[slot], top, mark, canvas);
         } else {
-            cards_.DrawCardBack(painter, fan[slot], top);
+            cards_.DrawCardBack(fan[slot], top, canvas);
         }
     }
-    painter.end();
     control.Refresh();
 }
 
 void TTableRenderer::DrawTable(TImageControl& control, const TEngineState& state) {
     PaintBackgroundCrop(control);
-    QPainter painter(&control.Canvas());
     for (int i = 1; i <= kMaxCombination; ++i) {
         if (!state.TopCards[i].IsEmpty()) {
-            cards_.DrawCard(painter, layout::TablePositionLeft(geometry_, i), 0,
-                            state.TopCards[i].Code());
+            cards_.DrawCard(layout::TablePositionLeft(geometry_, i), 0, state.TopCards[i].Code(),
+                            control.Canvas());
         }
     }
-    painter.end();
     control.Refresh();
 }
 
