@@ -50,13 +50,17 @@ std::vector<TFlightPoint> FlightPath(TFlightPoint from, TFlightPoint to) {
     return path;
 }
 
-int ClampSpeed(int speed) { return std::clamp(speed, kSlowestSpeed, kFastestSpeed); }
+int ClampSpeed(int speed) {
+    return std::clamp(speed, kSlowestSpeed, kFastestSpeed);
+}
 
 int TFlightPacer::PauseAfterStep(int speed) {
     speed = ClampSpeed(speed);
     switch (speed) {
-    case 1: return 2;
-    case 2: return 1;
+    case 1:
+        return 2;
+    case 2:
+        return 1;
     case 3:
     case 4: {
         const int period = speed == 3 ? 2 : 3;
@@ -67,7 +71,8 @@ int TFlightPacer::PauseAfterStep(int speed) {
         }
         return 0;
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
