@@ -1,0 +1,568 @@
+#include "app/form1.h"
+
+#include "engine/autoplay.h"
+#include "engine/scoring.h"
+#include "i18n/cp1251.h"
+#include "i18n/word_table.h"
+#include "resources/builtin_pack.h"
+#include "storage/service_directory.h"
+#include "storage/settings_file.h"
+#include "table/layout/table_layout.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace viz::app {
+namespace {
+
+// Word-table rows the main window shows.
+enum WordRowNumber : int {
+    kRowNewPlayer = 0,
+    kRowOptions = 2,
+    kRowTopTen = 3,
+    kRowExit = 4,
+    kRowExitToMenu = 21,
+    kRowLeaveToMenu = 22,
+    kRowDataLost = 23,
+    kRowLeaveGame = 24,
+    kRowGeneralScore = 25,
+    kRowChangeName = 26,
+    kRowResult = 58,
+    kRowToBegin = 413,
+    kRowToBeginOfRound = 414,
+    kRowRound = 415,
+    kRowPass = 416,
+    kRowNextRound = 417,
+    kRowIGo = 422,
+    kRowLost = 733,
+    kRowWon = 734,
+    kRowDeadHeat = 735,
+    kRowZizovi = 990,
+    kRowViceZizovi = 991,
+    kRowCitizen = 993,
+};
+
+constexpr const char* kVersionLabel = "V 5.7f";
+
+QRect toRect(const layout::TRect& r) {
+    return QRect(r.Left, r.Top, r.Width, r.Height);
+}
+
+} // namespace
+
+TForm1::TForm1(std::filesystem::path programDir)
+    : programDir_(std::move(programDir)),
+      resources_(programDir_, std::filesystem::current_path(), resources::BuiltinPackImage()),
+      assets_(resources_, settings_, {}), art_(assets_), voice_(resources_), random_(ClockSeed()),
+      decks_(random_), host_(*this), game_(state_, host_, decks_), renderer_(art_, art_) {
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+QString TForm1::Word(int row) const {
+    return QString::fromUtf8(i18n::Word(row, language_).data(),
+                             static_cast<int>(i18n::Word(row, language_).size()));
+}
+
+// ---------------------------------------------------------------- creation
+
+void TForm1::FormCreate() {
+    setWindowTitle(QString::fromUtf8(i18n::ProductName(language_).data()));
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    geometry_ = layout::GeometryFor(layout::WindowSizeMode::Small, 0, 0, true);
+    setFixedSize(geometry_.TableWidth, geometry_.TableHeight);
+    move(0, 0);
+
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        imageCards_[seat] = new table::TImageControl(this);
+        imageTab_[seat] = new table::TImageControl(this);
+        imageSay_[seat] = new table::TImageControl(this);
+    }
+    imageStol_ = new table::TImageControl(this);
+    imageKon_ = new table::TImageControl(this);
+    imageCards_[kHumanSeat]->OnMouseUp = [this](QMouseEvent* e) { ImageCards3MouseUp(e); };
+    for (int seat = 1; seat < kHumanSeat; ++seat) {
+        // The other hands speak a card only while a deal is over and they lie open.
+        imageCards_[seat]->OnMouseUp = [this, seat](QMouseEvent* e) {
+            if (e->button() == Qt::RightButton && state_.Phase == kPhaseDealOver) {
+                SpeakCardUnder(seat, e);
+            }
+        };
+    }
+    imageStol_->OnMouseUp = [this](QMouseEvent* e) { ImageStolMouseUp(e); };
+    imageCards_[kHumanSeat]->OnMouseMove = [this](QMouseEvent* e) { ImageCards3MouseMove(e); };
+
+    auto makeButton = [this](const std::function<void()>& onClick) {
+        auto* button = new QPushButton(this);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, onClick);
+        return button;
+    };
+    button6_ = makeButton([this] { Button6Click(); });
+    button7_ = makeButton([this] { Button7Click(); });
+    button8_ = makeButton([this] { Button8Click(); });
+    button9_ = makeButton([] {});
+    button10_ = makeButton([] {});
+    button11_ = makeButton([this] { Button11Click(); });
+
+    popup_ = new QMenu(this);
+    genCount_ = popup_->addAction(QString(), this, [this] { GenCountClick(); });
+    quit_ = popup_->addAction(QString(), this, [this] { QuitClick(); });
+    genCount_->setEnabled(false);
+    quit_->setEnabled(false);
+
+    HideGameControls();
+    button6_->hide();
+    button9_->hide();
+    button10_->hide();
+    button11_->hide();
+
+    connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    timer1_.setInterval(20);
+    introShown_ = true;
+}
+
+void TForm1::StartUp() {
+    storage::UnreachableServiceDirectory directory;
+    storage::LoadSettings(settings_, programDir_ / std::string(storage::SettingsFileName),
+                          directory);
+    language_ = i18n::Language(settings_.Language);
+    table::TFontSettings fonts;
+    fonts.Serif = settings_.FontSmall;
+    fonts.Decor = settings_.FontLarge;
+    fonts.Fixed = settings_.FontSpecial1;
+    fonts.Conew = settings_.FontSpecial2;
+    fonts.SerifPercent = settings_.ScaleSmall;
+    fonts.DecorPercent = settings_.ScaleLarge;
+    fonts.FixedPercent = settings_.ScaleSpecial1;
+    fonts.ConewPercent = settings_.ScaleSpecial2;
+    renderer_.SetFonts(fonts);
+    setWindowTitle(QString::fromUtf8(i18n::ProductName(language_).data()));
+    genCount_->setText(Word(kRowGeneralScore));
+    quit_->setText(Word(kRowExitToMenu));
+    timer1_.start();
+}
+
+// ---------------------------------------------------------------- modes
+
+void TForm1::paintEvent(QPaintEvent*) {
+    if (!started_) {
+        started_ = true;
+        StartUp();
+    }
+    QPainter painter(this);
+    const QImage& background = renderer_.Background();
+    if (background.isNull()) {
+        painter.fillRect(rect(), QColor(0xC0, 0xC0, 0xC0));
+    } else {
+        painter.drawImage(0, 0, background);
+    }
+    if (introShown_) {
+        painter.setFont(table::FamilyFont(renderer_.Fonts(), table::FontFamily::Decor, 60, true));
+        const QString title = QString::fromUtf8(i18n::ProductName(language_).data());
+        table::DrawShadowText(painter, title, 0, width(), table::TextAlign::Centre,
+                              table::ColorRef(0x00FFFF), height() / 2 - 60);
+        painter.setFont(table::FamilyFont(renderer_.Fonts(), table::FontFamily::Decor, 20));
+        table::DrawShadowText(painter, QString::fromLatin1(kVersionLabel), 0, width() - 20,
+                              table::TextAlign::Right, table::ColorRef(0xFFFFFF), height() - 40);
+    }
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+    if (introShown_) {
+        EndIntro();
+    }
+    event->accept();
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+    if (introShown_ && event->button() == Qt::LeftButton) {
+        EndIntro();
+    }
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    // Over the hands and the table a right click speaks a card instead.
+    QWidget* child = childAt(event->pos());
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        if (child == imageCards_[seat]) {
+            return;
+        }
+    }
+    if (child == imageStol_) {
+        return;
+    }
+    popup_->popup(event->globalPos());
+}
+
+void TForm1::EndIntro() {
+    timer1_.stop();
+    introShown_ = false;
+    ApplyWindowSize();
+    ShowMenuScreen();
+    timer1_.start();
+    menuShown_ = true;
+}
+
+void TForm1::ApplyWindowSize() {
+    const auto mode = layout::WindowSizeModeFromNumber(settings_.WindowSize);
+    QSize available(0, 0);
+    if (const QScreen* screen = this->screen()) {
+        available = screen->availableGeometry().size();
+    }
+    geometry_ = layout::GeometryFor(mode, available.width(), available.height(), true);
+    renderer_.SetGeometry(geometry_);
+    setFixedSize(geometry_.TableWidth, geometry_.TableHeight);
+    LoadPictures();
+    QFont buttonFont =
+        table::FamilyFont(renderer_.Fonts(), table::FontFamily::Decor,
+                          layout::FontSize(20, renderer_.Fonts().DecorPercent) * geometry_.Scale *
+                              (geometry_.Mode == layout::WindowSizeMode::Small ? 1.0 : 0.9) *
+                              100.0 / renderer_.Fonts().DecorPercent,
+                          true);
+    for (QPushButton* button : {button6_, button7_, button8_, button9_, button10_, button11_}) {
+        button->setFont(buttonFont);
+    }
+    update();
+}
+
+void TForm1::LoadPictures() {
+    table::TImageStores& stores = assets_.stores();
+    stores.Scale = geometry_.Scale;
+    stores.TableSize = QSize(geometry_.TableWidth, geometry_.TableHeight);
+    assets_.LoadTableBackground(settings_.TableDesign == 1);
+    assets_.LoadCardFaces();
+    assets_.PickBackOfTheDay();
+    geometry_.CellWidth = stores.Cell.width;
+    geometry_.CellHeight = stores.Cell.height;
+    renderer_.SetGeometry(geometry_);
+    renderer_.SetBackground(stores.TableBackground);
+}
+
+void TForm1::ShowMenuScreen() {
+    const int h = layout::RoundEven(30 * geometry_.Scale);
+    auto place = [&](QPushButton* button, int left, int top, int width) {
+        button->setGeometry(layout::RoundEven(geometry_.ScaleX * left),
+                            layout::RoundEven(geometry_.ScaleY * top),
+                            layout::RoundEven(geometry_.ScaleX * width), h);
+        button->show();
+    };
+    place(button6_, 280, 265 + 5 * 30 + 10, 200);
+    place(button9_, 40, 225, 100);
+    place(button10_, 620, 225, 100);
+    place(button11_, 330, 465, 100);
+    button6_->setText(Word(kRowNewPlayer));
+    button9_->setText(Word(kRowTopTen));
+    button10_->setText(Word(kRowOptions));
+    button11_->setText(Word(kRowExit));
+    timer1_.setInterval(20);
+    update();
+}
+
+void TForm1::HideGameControls() {
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        imageCards_[seat]->hide();
+        imageTab_[seat]->hide();
+        imageSay_[seat]->hide();
+    }
+    imageStol_->hide();
+    imageKon_->hide();
+    button7_->hide();
+    button8_->hide();
+}
+
+void TForm1::ShowGameTable() {
+    button6_->hide();
+    button9_->hide();
+    button10_->hide();
+    button11_->hide();
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        imageCards_[seat]->Place(toRect(layout::HandArea(geometry_, seat)));
+        imageTab_[seat]->Place(toRect(layout::ScoreTab(geometry_, seat)));
+        imageSay_[seat]->Place(toRect(layout::SpeechPlate(geometry_, seat)));
+        imageCards_[seat]->show();
+        imageTab_[seat]->show();
+        imageSay_[seat]->show();
+    }
+    imageStol_->Place(toRect(layout::TableCentre(geometry_)));
+    imageKon_->Place(toRect(layout::RoundCounter(geometry_)));
+    imageStol_->show();
+    imageKon_->show();
+    // The action buttons sit right of the human's hand.
+    const int h = layout::RoundEven(30 * geometry_.Scale);
+    button7_->setGeometry(layout::ScaleX(geometry_, 625, 120), layout::ScaleY(geometry_, 395, 30),
+                          layout::ScaleValue(geometry_, 120), h);
+    button8_->setGeometry(layout::ScaleX(geometry_, 625, 120), layout::ScaleY(geometry_, 435, 30),
+                          layout::ScaleValue(geometry_, 120), h);
+    button7_->show();
+    button8_->show();
+}
+
+void TForm1::Timer1Timer() {
+    if (state_.InGame) {
+        game_.Timer1Timer();
+    }
+}
+
+// ---------------------------------------------------------------- engine drawing
+
+void TForm1::DrawHand(int seat, bool faceUp) {
+    if (seat < 1 || seat > kSeats || !imageCards_[seat]->isVisible()) {
+        return;
+    }
+    renderer_.DrawHand(*imageCards_[seat], seat, state_.Hands[seat], state_.Raise[seat],
+                       state_.Marks[seat], faceUp || seat == kHumanSeat);
+}
+
+void TForm1::DrawTable() {
+    if (imageStol_->isVisible()) {
+        renderer_.DrawTable(*imageStol_, state_);
+    }
+}
+
+QString TForm1::SayWord(int seat, SayText text) const {
+    switch (text) {
+    case SayText::Empty:
+        return {};
+    case SayText::Name:
+        return QString::fromStdString(state_.SeatNames[seat]);
+    case SayText::Pass:
+        return Word(kRowPass);
+    case SayText::IGo:
+        return Word(kRowIGo);
+    case SayText::Zizovi:
+        return Word(kRowZizovi);
+    case SayText::ViceZizovi:
+        return Word(kRowViceZizovi);
+    case SayText::Citizen:
+        return Word(kRowCitizen);
+    }
+    return {};
+}
+
+void TForm1::ShowSay(int seat, SayText text, char style) {
+    if (seat >= 1 && seat <= kSeats && imageSay_[seat]->isVisible()) {
+        renderer_.ShowSay(*imageSay_[seat], SayWord(seat, text), style);
+    }
+}
+
+void TForm1::DrawScoreTab(int seat) {
+    if (seat < 1 || seat > kSeats || !imageTab_[seat]->isVisible()) {
+        return;
+    }
+    const int phase = state_.Phase;
+    const bool marker = (phase >= 1 && phase <= kSeats && phase == seat) ||
+                        (phase >= kPhaseDealOver && seat == state_.Starter);
+    renderer_.DrawScoreTab(*imageTab_[seat], state_.GameTotals[seat], marker);
+    imageTab_[seat]->setToolTip(QStringLiteral("$: %1").arg(state_.GameTotals[seat]));
+}
+
+void TForm1::FlyCard(const TFlight&) {
+    // The flight animation draws over the window; the card is drawn at its
+    // destination by the redraw that follows.
+}
+
+void TForm1::DrawResultPanel(std::int32_t gameResult) {
+    const QString line1 =
+        Word(gameResult > 0 ? kRowWon : (gameResult < 0 ? kRowLost : kRowDeadHeat));
+    renderer_.DrawResultPanel(*imageStol_, line1, Word(kRowResult) + QString::number(gameResult));
+}
+
+void TForm1::SyncControls() {
+    auto caption = [this](ButtonCaption c) -> QString {
+        switch (c) {
+        case ButtonCaption::None:
+            return {};
+        case ButtonCaption::ToBegin:
+            return Word(kRowToBegin);
+        case ButtonCaption::ToBeginOfRound:
+            return Word(kRowToBeginOfRound);
+        case ButtonCaption::Ok:
+            return QStringLiteral("Ok");
+        case ButtonCaption::Pass:
+            return Word(kRowPass);
+        case ButtonCaption::ExitToMenu:
+            return Word(kRowExitToMenu);
+        case ButtonCaption::NextRound:
+            return Word(kRowNextRound);
+        }
+        return {};
+    };
+    button7_->setText(caption(state_.Button7.Caption));
+    button7_->setEnabled(state_.Button7.Enabled);
+    button8_->setText(caption(state_.Button8.Caption));
+    button8_->setEnabled(state_.Button8.Enabled);
+    if (state_.InGame) {
+        timer1_.setInterval(state_.Timer1Interval);
+        if (state_.Timer1Running && !timer1_.isActive()) {
+            timer1_.start();
+        } else if (!state_.Timer1Running && timer1_.isActive()) {
+            timer1_.stop();
+        }
+    }
+}
+
+void TForm1::PlaySoundResource(std::string_view name, bool wait) {
+    table::PlaySoundResource(resources_, sound_, name, wait, settings_.Sound);
+}
+
+void TForm1::SendToOtherCopies(const TNetAction&) {}
+
+void TForm1::OnGameEvent(const TGameEvent& event) {
+    if (event.Type == TGameEvent::Kind::DealSetUp) {
+        if (imageKon_->isVisible()) {
+            renderer_.DrawRoundCounter(*imageKon_, Word(kRowRound), state_.DealNumber);
+            imageKon_->setToolTip(
+                QStringLiteral("%1: %2 / 20").arg(Word(412)).arg(state_.GameNumber));
+        }
+    }
+}
+
+// ---------------------------------------------------------------- actions
+
+void TForm1::StartLocalGame(const std::string& playerName, std::int32_t gameNumber,
+                            std::int32_t scoreBefore, double ratingBefore) {
+    TTableSetup setup;
+    setup.CardFlight = settings_.FlyCards;
+    TGameRules rules;
+    rules.Duration = settings_.Duration;
+    rules.QuickGame = settings_.QuickGame;
+    rules.NoJokers = settings_.NoJokers;
+    game_.Configure(setup, rules);
+    state_.SeatNames = {"", "PC", "PC", playerName};
+    game_.SetPlayerRecord(gameNumber, scoreBefore, ratingBefore);
+    menuShown_ = false;
+    genCount_->setEnabled(true);
+    quit_->setEnabled(true);
+    ShowGameTable();
+    game_.DealRound(false);
+}
+
+void TForm1::Button6Click() {
+    if (!menuShown_) {
+        return;
+    }
+    StartLocalGame(settings_.PlayerName, 1, 0, 0.0);
+}
+
+void TForm1::Button7Click() {
+    game_.Button7Click();
+}
+
+void TForm1::Button8Click() {
+    if (game_.Button8Click() == ButtonResult::ExitToMenu) {
+        EndGame();
+    }
+}
+
+void TForm1::Button11Click() {
+    close();
+}
+
+void TForm1::EndGame() {
+    HideGameControls();
+    state_.RatingAfter = ClubRatingAfter(state_.GamesBefore, state_.RatingBefore, state_.GameResult,
+                                         state_.GameNumber);
+    ReturnToMenu();
+}
+
+void TForm1::ReturnToMenu() {
+    game_.LeaveGame();
+    HideGameControls();
+    genCount_->setEnabled(false);
+    quit_->setEnabled(false);
+    menuShown_ = true;
+    ShowMenuScreen();
+    timer1_.setInterval(20);
+    timer1_.start();
+}
+
+bool TForm1::AskYesNo(const QString& text) {
+    PlaySoundResource("WOpenFo", false);
+    return QMessageBox::question(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void TForm1::QuitClick() {
+    if (!state_.InGame) {
+        return;
+    }
+    if (AskYesNo(Word(kRowLeaveToMenu) + QStringLiteral("\n") + Word(kRowDataLost))) {
+        ReturnToMenu();
+    }
+}
+
+void TForm1::GenCountClick() {}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (state_.InGame && !AskYesNo(Word(kRowLeaveGame) + QLatin1Char(' ') + Word(kRowDataLost))) {
+        event->ignore();
+        return;
+    }
+    storage::SaveSettings(settings_, programDir_ / std::string(storage::SettingsFileName), false,
+                          storage::TemporaryMusicFilePath());
+    event->accept();
+}
+
+int TForm1::SlotUnderPointer(int seat, int x) const {
+    const table::TImageControl& control = *imageCards_[seat];
+    const int count = state_.Hands[seat].Count;
+    return layout::SlotAt(renderer_.HandFan(control, count), count, geometry_.CellWidth, x);
+}
+
+void TForm1::SpeakCardUnder(int seat, QMouseEvent* event) {
+    const int slot = SlotUnderPointer(seat, static_cast<int>(event->position().x()));
+    if (slot != 0) {
+        voice_.SayCard(sound_, state_.Hands[seat][slot].Code(), settings_.Language, false,
+                       settings_.Sound);
+    }
+}
+
+void TForm1::ImageStolMouseUp(QMouseEvent* event) {
+    if (event->button() != Qt::RightButton) {
+        return;
+    }
+    const int x = static_cast<int>(event->position().x());
+    for (int i = 1; i <= kMaxCombination; ++i) {
+        const int left = layout::TablePositionLeft(geometry_, i);
+        if (!state_.TopCards[i].IsEmpty() && x >= left && x < left + geometry_.CellWidth) {
+            voice_.SayCard(sound_, state_.TopCards[i].Code(), settings_.Language, false,
+                           settings_.Sound);
+            return;
+        }
+    }
+}
+
+void TForm1::ImageCards3MouseUp(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        SpeakCardUnder(kHumanSeat, event);
+        return;
+    }
+    const int slot = SlotUnderPointer(kHumanSeat, static_cast<int>(event->position().x()));
+    if (slot != 0 && event->button() == Qt::LeftButton) {
+        game_.ClickCard(slot);
+    }
+}
+
+void TForm1::ImageCards3MouseMove(QMouseEvent* event) {
+    const int slot = SlotUnderPointer(kHumanSeat, static_cast<int>(event->position().x()));
+    const bool choosing = state_.DealState == kDealRunning &&
+                          (state_.Phase == kHumanSeat || state_.Phase == kPhaseExchangeReturning);
+    const bool acceptable =
+        slot != 0 && choosing &&
+        (state_.Phase == kPhaseExchangeReturning || CanSelectCard(state_, slot));
+    imageCards_[kHumanSeat]->setCursor(acceptable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+} // namespace viz::app

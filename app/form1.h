@@ -1,0 +1,132 @@
+#pragma once
+// The main window: the intro, the main menu and the card table, the menu's
+// buttons and popup menu, the in-game buttons and mouse actions, leaving a
+// game and closing the program.
+
+#include "app/assets_art.h"
+#include "app/window_engine_host.h"
+#include "engine/deck.h"
+#include "engine/engine_state.h"
+#include "engine/game.h"
+#include "i18n/language.h"
+#include "storage/settings.h"
+#include "table/controls/image_control.h"
+#include "table/layout/geometry.h"
+#include "table/render/pictures.h"
+#include "table/render/table_renderer.h"
+#include "table/sound.h"
+
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QMenu;
+class QAction;
+
+namespace viz::app {
+
+class TForm1 : public QWidget {
+public:
+    explicit TForm1(std::filesystem::path programDir);
+    ~TForm1() override;
+
+    // Called by the engine host.
+    void DrawHand(int seat, bool faceUp);
+    void DrawTable();
+    void ShowSay(int seat, SayText text, char style);
+    void DrawScoreTab(int seat);
+    void FlyCard(const TFlight& flight);
+    void DrawResultPanel(std::int32_t gameResult);
+    void SyncControls();
+    void PlaySoundResource(std::string_view name, bool wait);
+    void SendToOtherCopies(const TNetAction& action);
+    void OnGameEvent(const TGameEvent& event);
+
+    bool IntroShown() const { return introShown_; }
+    bool MenuShown() const { return menuShown_; }
+    const TEngineState& EngineState() const { return state_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // Start-up and modes.
+    void FormCreate();
+    void StartUp();
+    void EndIntro();
+    void ApplyWindowSize();
+    void LoadPictures();
+    void ShowMenuScreen();
+    void ShowGameTable();
+    void HideGameControls();
+    void Timer1Timer();
+
+    // Menu and game actions.
+    void StartLocalGame(const std::string& playerName, std::int32_t gameNumber,
+                        std::int32_t scoreBefore, double ratingBefore);
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void Button11Click();
+    void QuitClick();
+    void GenCountClick();
+    void ImageCards3MouseUp(QMouseEvent* event);
+    void ImageCards3MouseMove(QMouseEvent* event);
+    void SpeakCardUnder(int seat, QMouseEvent* event);
+    void ImageStolMouseUp(QMouseEvent* event);
+    void EndGame();
+    void ReturnToMenu();
+    bool AskYesNo(const QString& text);
+
+    QString Word(int row) const;
+    QString SayWord(int seat, SayText text) const;
+    int SlotUnderPointer(int seat, int x) const;
+
+    std::filesystem::path programDir_;
+    storage::TSettings settings_;
+    table::TResources resources_;
+    table::TTableAssets assets_;
+    TAssetsArt art_;
+    table::TQtSoundOutput sound_;
+    table::TCardVoice voice_;
+    i18n::Language language_;
+
+    TEngineState state_;
+    SeededRandom random_;
+    ShuffledDeckSource decks_;
+    TWindowEngineHost host_;
+    TGame game_;
+
+    layout::TGeometry geometry_;
+    table::TTableRenderer renderer_;
+    bool introShown_ = true;
+    bool menuShown_ = false;
+    bool started_ = false;
+
+    QTimer timer1_;
+    std::array<table::TImageControl*, kSeats + 1> imageCards_{};
+    std::array<table::TImageControl*, kSeats + 1> imageTab_{};
+    std::array<table::TImageControl*, kSeats + 1> imageSay_{};
+    table::TImageControl* imageStol_ = nullptr;
+    table::TImageControl* imageKon_ = nullptr;
+    QPushButton* button6_ = nullptr;
+    QPushButton* button7_ = nullptr;
+    QPushButton* button8_ = nullptr;
+    QPushButton* button9_ = nullptr;
+    QPushButton* button10_ = nullptr;
+    QPushButton* button11_ = nullptr;
+    QMenu* popup_ = nullptr;
+    QAction* genCount_ = nullptr;
+    QAction* quit_ = nullptr;
+};
+
+} // namespace viz::app

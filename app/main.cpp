@@ -1,0 +1,14 @@
+// Dorizi-Zizoro: the program entry.
+
+#include "app/form1.h"
+
+#include <QApplication>
+#include <filesystem>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dorizi-Zizoro"));
+    viz::app::TForm1 form(QCoreApplication::applicationDirPath().toStdString());
+    form.show();
+    return QApplication::exec();
+}
