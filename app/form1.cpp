@@ -5,6 +5,8 @@
 #include "i18n/cp1251.h"
 #include "i18n/word_table.h"
 #include "resources/builtin_pack.h"
+#include "storage/club_format.h"
+#include "storage/history_file.h"
 #include "storage/service_directory.h"
 #include "storage/settings_file.h"
 #include "table/layout/table_layout.h"
@@ -35,6 +37,7 @@ enum WordRowNumber : int {
     kRowGeneralScore = 25,
     kRowChangeName = 26,
     kRowResult = 58,
+    kRowDiskWriteError = 97,
     kRowToBegin = 413,
     kRowToBeginOfRound = 414,
     kRowRound = 415,
@@ -431,8 +434,10 @@ void TForm1::OnGameEvent(const TGameEvent& event) {
 
 // ---------------------------------------------------------------- actions
 
-void TForm1::StartLocalGame(const std::string& playerName, std::int32_t gameNumber,
+void TForm1::StartLocalGame(const TPlayer& player, std::int32_t gameNumber,
                             std::int32_t scoreBefore, double ratingBefore) {
+    player_ = player;
+    club_.PlayerSlot = static_cast<std::uint8_t>(player.Slot);
     TTableSetup setup;
     setup.CardFlight = settings_.FlyCards;
     TGameRules rules;
@@ -440,7 +445,7 @@ void TForm1::StartLocalGame(const std::string& playerName, std::int32_t gameNumb
     rules.QuickGame = settings_.QuickGame;
     rules.NoJokers = settings_.NoJokers;
     game_.Configure(setup, rules);
-    state_.SeatNames = {"", "PC", "PC", playerName};
+    state_.SeatNames = {"", "PC", "PC", player.Name};
     game_.SetPlayerRecord(gameNumber, scoreBefore, ratingBefore);
     menuShown_ = false;
     genCount_->setEnabled(true);
@@ -453,7 +458,7 @@ void TForm1::Button6Click() {
     if (!menuShown_) {
         return;
     }
-    StartLocalGame(settings_.PlayerName, 1, 0, 0.0);
+    StartLocalGame(TPlayer{6, settings_.PlayerName, {}}, 1, 0, 0.0);
 }
 
 void TForm1::Button7Click() {
@@ -470,11 +475,55 @@ void TForm1::Button11Click() {
     close();
 }
 
+std::filesystem::path TForm1::ClubFilePath() const {
+    return programDir_ / std::string(storage::ClubFileNameFor(settings_.NetGame));
+}
+
 void TForm1::EndGame() {
     HideGameControls();
     state_.RatingAfter = ClubRatingAfter(state_.GamesBefore, state_.RatingBefore, state_.GameResult,
                                          state_.GameNumber);
+    WriteGameHistory();
+    const bool cycleComplete = state_.GameNumber % 20 == 0;
+    if (!cycleComplete && state_.GameResult > 0) {
+        PlaySoundResource("WKoGood", false);
+    } else if (!cycleComplete && state_.GameResult < 0) {
+        PlaySoundResource("WKoBads", false);
+    }
+    club_.CycleComplete = cycleComplete;
+    UpdateClubFile();
     ReturnToMenu();
+}
+
+void TForm1::WriteGameHistory() {
+    storage::HisStr entry;
+    entry.HName = i18n::Utf8ToCp1251(player_.Name);
+    entry.HKon = 1;
+    entry.HRes = state_.GameResult;
+    entry.HRei = state_.RatingAfter;
+    entry.Ac = settings_.NetGame ? 3 : 0;
+    const auto result =
+        storage::WriteHistory(programDir_, std::span(&entry, 1), 1, storage::CurrentHistoryStamp());
+    if (result.Status == storage::HistoryWriteStatus::Failed) {
+        // This message has no word-table row; it is shown as written.
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("Cann`t save history!"));
+    }
+}
+
+void TForm1::UpdateClubFile() {
+    // The player's line goes back into the club by rating (a new player gets
+    // one when the rating earns it).
+    const std::filesystem::path path = ClubFilePath();
+    if (storage::RemoveMember(club_, path, player_.Slot) == storage::ClubWriteStatus::Unreadable) {
+        return;
+    }
+    const std::string line = storage::BuildMemberLine(
+        i18n::Utf8ToCp1251(player_.Name), state_.RatingAfter, state_.GameNumber, state_.ScoreAfter,
+        i18n::Utf8ToCp1251(player_.Password));
+    const auto placed = storage::PlaceMember(club_, line, path);
+    if (placed.Status == storage::ClubWriteStatus::WriteFailed) {
+        QMessageBox::critical(this, windowTitle(), Word(kRowDiskWriteError));
+    }
 }
 
 void TForm1::ReturnToMenu() {
@@ -499,6 +548,8 @@ void TForm1::QuitClick() {
         return;
     }
     if (AskYesNo(Word(kRowLeaveToMenu) + QStringLiteral("\n") + Word(kRowDataLost))) {
+        // An abandoned game costs a club row its membership.
+        storage::RemoveMember(club_, ClubFilePath(), player_.Slot);
         ReturnToMenu();
     }
 }
@@ -509,6 +560,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
     if (state_.InGame && !AskYesNo(Word(kRowLeaveGame) + QLatin1Char(' ') + Word(kRowDataLost))) {
         event->ignore();
         return;
+    }
+    if (state_.InGame) {
+        storage::RemoveMember(club_, ClubFilePath(), player_.Slot);
     }
     storage::SaveSettings(settings_, programDir_ / std::string(storage::SettingsFileName), false,
                           storage::TemporaryMusicFilePath());

@@ -9,6 +9,7 @@
 #include "engine/engine_state.h"
 #include "engine/game.h"
 #include "i18n/language.h"
+#include "storage/club_file.h"
 #include "storage/settings.h"
 #include "table/controls/image_control.h"
 #include "table/layout/geometry.h"
@@ -70,9 +71,15 @@ private:
     void HideGameControls();
     void Timer1Timer();
 
-    // Menu and game actions.
-    void StartLocalGame(const std::string& playerName, std::int32_t gameNumber,
-                        std::int32_t scoreBefore, double ratingBefore);
+    // Menu and game actions. The player: club row 1..5 or a new player (6),
+    // with the name and password as typed (UTF-8).
+    struct TPlayer {
+        int Slot = 6;
+        std::string Name;
+        std::string Password;
+    };
+    void StartLocalGame(const TPlayer& player, std::int32_t gameNumber, std::int32_t scoreBefore,
+                        double ratingBefore);
     void Button6Click();
     void Button7Click();
     void Button8Click();
@@ -84,6 +91,9 @@ private:
     void SpeakCardUnder(int seat, QMouseEvent* event);
     void ImageStolMouseUp(QMouseEvent* event);
     void EndGame();
+    void WriteGameHistory();
+    void UpdateClubFile();
+    std::filesystem::path ClubFilePath() const;
     void ReturnToMenu();
     bool AskYesNo(const QString& text);
 
@@ -100,6 +110,8 @@ private:
     table::TCardVoice voice_;
     i18n::Language language_;
 
+    TPlayer player_;
+    storage::TClubState club_;
     TEngineState state_;
     SeededRandom random_;
     ShuffledDeckSource decks_;
