@@ -37,6 +37,10 @@ enum WordRowNumber : int {
     kRowGeneralScore = 25,
     kRowChangeName = 26,
     kRowResult = 58,
+    kRowTheFile = 90,
+    kRowIncorrectAttributes = 91,
+    kRowIncorrectFile = 92,
+    kRowCantFindFile = 93,
     kRowDiskWriteError = 97,
     kRowToBegin = 413,
     kRowToBeginOfRound = 414,
@@ -140,6 +144,8 @@ void TForm1::StartUp() {
     storage::UnreachableServiceDirectory directory;
     storage::LoadSettings(settings_, programDir_ / std::string(storage::SettingsFileName),
                           directory);
+    storage::CheckClubStructure(club_, programDir_ / std::string(storage::ClubFileNameFor(false)),
+                                settings_.Language);
     language_ = i18n::Language(settings_.Language);
     table::TFontSettings fonts;
     fonts.Serif = settings_.FontSmall;
@@ -152,9 +158,39 @@ void TForm1::StartUp() {
     fonts.ConewPercent = settings_.ScaleSpecial2;
     renderer_.SetFonts(fonts);
     setWindowTitle(QString::fromUtf8(i18n::ProductName(language_).data()));
+    if (!OpenClubFiles()) {
+        // The program cannot run without its club files.
+        QTimer::singleShot(0, this, [this] { close(); });
+        return;
+    }
     genCount_->setText(Word(kRowGeneralScore));
     quit_->setText(Word(kRowExitToMenu));
     timer1_.start();
+}
+
+bool TForm1::OpenClubFiles() {
+    auto toStd = [](const QString& text) { return text.toStdString(); };
+    for (bool net : {false, true}) {
+        const std::filesystem::path path = programDir_ / std::string(storage::ClubFileNameFor(net));
+        const storage::ClubOpenOutcome outcome = storage::OpenClubFile(club_, path);
+        std::string message;
+        if (outcome.Result == storage::ClubOpenResult::Missing) {
+            message = storage::ClubMissingMessage(toStd(Word(kRowCantFindFile)), path);
+        } else if (outcome.Result == storage::ClubOpenResult::Damaged) {
+            message = storage::ClubDamagedMessage(toStd(Word(kRowIncorrectFile)), path);
+        }
+        if (!message.empty()) {
+            QMessageBox::critical(this, windowTitle(), QString::fromStdString(message));
+            return false;
+        }
+        if (outcome.IncorrectAttributes) {
+            QMessageBox::critical(
+                this, windowTitle(),
+                QString::fromStdString(storage::ClubAttributesMessage(
+                    toStd(Word(kRowTheFile)), toStd(Word(kRowIncorrectAttributes)), path)));
+        }
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- modes
@@ -564,8 +600,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     if (state_.InGame) {
         storage::RemoveMember(club_, ClubFilePath(), player_.Slot);
     }
-    storage::SaveSettings(settings_, programDir_ / std::string(storage::SettingsFileName), false,
-                          storage::TemporaryMusicFilePath());
+    storage::SaveSettings(settings_, programDir_ / std::string(storage::SettingsFileName),
+                          storage::ClubCheckFailed(club_), storage::TemporaryMusicFilePath());
     event->accept();
 }
 

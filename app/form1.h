@@ -63,6 +63,7 @@ private:
     // Start-up and modes.
     void FormCreate();
     void StartUp();
+    bool OpenClubFiles();
     void EndIntro();
     void ApplyWindowSize();
     void LoadPictures();
