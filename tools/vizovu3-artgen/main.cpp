@@ -1,5 +1,5 @@
 // vizovu3-artgen: draws every built-in picture and sound of the game.
-//   vizovu3-artgen --out FOLDER [--sheet FOLDER [--zoom N]]
+//   vizovu3-artgen --out FOLDER [--sheet FOLDER [--zoom N] [--only REGEX]]
 // FOLDER receives TYPE/NAME.ext files for vizovu3-pack; --sheet also writes
 // contact sheets (PNG) of all pictures. Deterministic, no network.
 
@@ -10,6 +10,7 @@
 #include "sounds.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -18,11 +19,14 @@
 int main(int argc, char** argv) {
     QString out, sheet;
     int zoom = 1;
+    QString only;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--out") == 0)
             out = QString::fromLocal8Bit(argv[i + 1]);
         else if (std::strcmp(argv[i], "--sheet") == 0)
             sheet = QString::fromLocal8Bit(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--only") == 0)
+            only = QString::fromLocal8Bit(argv[i + 1]);
         else if (std::strcmp(argv[i], "--zoom") == 0)
             zoom = std::clamp(std::atoi(argv[i + 1]), 1, 4);
     }
@@ -39,7 +43,12 @@ int main(int argc, char** argv) {
     artgen::GenerateCards(output);
     artgen::GeneratePictures(output);
     artgen::GenerateSounds(output);
-    if (!sheet.isEmpty() && !artgen::WriteContactSheets(output.items(), sheet, zoom)) {
+    std::vector<artgen::SheetItem> items;
+    const QRegularExpression filter(only.isEmpty() ? QString(".") : only);
+    for (const artgen::SheetItem& item : output.items())
+        if (filter.match(item.name).hasMatch())
+            items.push_back(item);
+    if (!sheet.isEmpty() && !artgen::WriteContactSheets(items, sheet, zoom)) {
         std::fprintf(stderr, "vizovu3-artgen: cannot write the contact sheets\n");
         return 1;
     }
