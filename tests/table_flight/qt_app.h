@@ -1,16 +1,10 @@
 #pragma once
-// One QApplication for the test program, on the offscreen platform.
+// The QApplication of the test program, on the offscreen platform. It is
+// made by a global test environment before the first test and destroyed
+// after the last, so nothing of Qt outlives main.
 
 #include <QApplication>
-#include <cstdlib>
 
 inline QApplication& TestApp() {
-    static int argc = 1;
-    static char name[] = "table_flight_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        return new QApplication(argc, argv);
-    }();
-    return *app;
+    return *static_cast<QApplication*>(QApplication::instance());
 }
