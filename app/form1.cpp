@@ -123,6 +123,8 @@ void TForm1::FormCreate() {
     button10_ = makeButton([] {});
     button11_ = makeButton([this] { Button11Click(); });
 
+    CreateMenuControls();
+
     popup_ = new QMenu(this);
     genCount_ = popup_->addAction(QString(), this, [this] { GenCountClick(); });
     quit_ = popup_->addAction(QString(), this, [this] { QuitClick(); });
@@ -305,6 +307,7 @@ void TForm1::ShowMenuScreen() {
     button9_->setText(Word(kRowTopTen));
     button10_->setText(Word(kRowOptions));
     button11_->setText(Word(kRowExit));
+    LayOutMenuPictures();
     timer1_.setInterval(20);
     update();
 }
@@ -322,6 +325,7 @@ void TForm1::HideGameControls() {
 }
 
 void TForm1::ShowGameTable() {
+    HideMenuPictures();
     button6_->hide();
     button9_->hide();
     button10_->hide();
@@ -351,6 +355,8 @@ void TForm1::ShowGameTable() {
 void TForm1::Timer1Timer() {
     if (state_.InGame) {
         game_.Timer1Timer();
+    } else if (menuShown_) {
+        AnimateMenu();
     }
 }
 

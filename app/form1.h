@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 
+class QLabel;
 class QMenu;
 class QAction;
 
@@ -68,6 +69,10 @@ private:
     void ApplyWindowSize();
     void LoadPictures();
     void ShowMenuScreen();
+    void CreateMenuControls();
+    void LayOutMenuPictures();
+    void HideMenuPictures();
+    void AnimateMenu();
     void ShowGameTable();
     void HideGameControls();
     void Timer1Timer();
@@ -131,6 +136,17 @@ private:
     std::array<table::TImageControl*, kSeats + 1> imageSay_{};
     table::TImageControl* imageStol_ = nullptr;
     table::TImageControl* imageKon_ = nullptr;
+    // Menu pictures.
+    table::TImageControl* imTitle_ = nullptr;
+    table::TImageControl* imCaption_ = nullptr;
+    table::TImageControl* imElite_ = nullptr;
+    table::TImageControl* imageSvLeft_ = nullptr;
+    table::TImageControl* imageSvRight_ = nullptr;
+    std::array<table::TImageControl*, 6> menuTiles_{};
+    std::array<QLabel*, 2> gifAnimators_{};
+    std::array<table::TGifAnimation, 2> gifMenu_;
+    QImage menuTileFrames_;
+    int menuTilePhase_ = 0;
     QPushButton* button6_ = nullptr;
     QPushButton* button7_ = nullptr;
     QPushButton* button8_ = nullptr;

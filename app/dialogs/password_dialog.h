@@ -52,6 +52,7 @@ struct TLanHooks {
     std::function<std::vector<TOwnAddress>()> OwnAddresses;
     // Opens the guide to making a server reachable behind a router.
     std::function<void()> OpenRouterGuide;
+    int NumberOfGames = 1; // the configured number of games (shown, never changed)
 };
 
 // Window artwork of the dialog designs.
@@ -110,7 +111,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Header;

@@ -1,0 +1,93 @@
+#pragma once
+// The main menu's club list: the header `Panel4` and the five member rows of
+// the club file of the current mode, measured with the real metrics of the
+// "fixed" face and drawn as a picture of bars in the menu's colours.
+
+#include "i18n/language.h"
+#include "storage/club_file.h"
+#include "storage/club_panel.h"
+#include "table/controls/image_control.h"
+#include "table/layout/geometry.h"
+
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace viz::app {
+
+// Row 5 of a player signed in to an account, as fetched from the account
+// service. The nick is single-byte text.
+struct TAccountRow {
+    std::string Nick;
+    long long CycleGames = 0; // KonL
+    long long Score = 0;
+    long long Games = 0; // Kon
+    double Rating = 0.0;
+};
+
+struct TClubPanelInput {
+    int Column = 1;            // ClubColumn: 1 games of the cycle and score, 2 games and rating
+    std::filesystem::path Path; // the club file of the current mode
+    i18n::Language Language;
+    std::string FixedFace = "Fixedsys"; // FontSpecial1
+    // Set when the player is signed in, the LAN option is off and the
+    // account's totals could be fetched: row 5 is then the account's row.
+    std::optional<TAccountRow> Account;
+};
+
+enum class ClubRowStyle { Navy, Red };
+
+struct TClubPanel {
+    int Column = 1;
+    QString Header;              // the text of Panel4
+    std::array<QString, 5> Rows; // the texts of the rows 1..5 (Button1..Button5)
+    std::array<bool, 5> RowEmpty{}; // an empty row: its button does nothing
+    ClubRowStyle Row5Style = ClubRowStyle::Navy;
+    std::array<QString, 3> TopThree; // the best three of the local top ten (Panel1..Panel3)
+    std::array<std::string, 9> Lines{}; // lines 1..9 of the file (ClubLines)
+};
+
+// The face the list is measured in: FontSpecial1 at height 11, regular.
+QFont ClubListFont(const std::string& fixedFace);
+
+// Pixel width of single-byte text in `font`.
+storage::TextWidth ClubTextWidth(const QFont& font);
+
+// Reads the club file and builds the panel; the texts are fitted with the
+// real metrics of the fixed face. Sets `club.ClubLines`. nullopt when the
+// file cannot be read (twice).
+std::optional<TClubPanel> ShowClubPanel(const TClubPanelInput& input, storage::TClubState& club);
+
+// Where Panel4 and Button1..Button5 sit on the menu screen, and the whole
+// list (the union) for a picture control.
+struct TClubPanelPlacement {
+    QRect Header;
+    std::array<QRect, 5> Rows;
+    QRect List;
+};
+TClubPanelPlacement ClubPanelPlacement(const layout::TGeometry& geometry);
+
+struct TClubPanelLook {
+    int MenuDesign = 0;     // 0 "Customizable", 1 "Purple"
+    bool NewButtons = false;
+    int HotRow = 0;         // the row under the mouse (1..5), 0 for none
+    int PressedRow = 0;     // the row held down
+    int FixedPercent = 100; // ScaleSpecial1
+    std::string FixedFace = "Fixedsys";
+};
+
+// Draws the list into a picture control placed at `ClubPanelPlacement(...).List`:
+// the header band, then after the gap the five rows.
+void DrawClubPanel(table::TImageControl& image, const TClubPanel& panel,
+                   const layout::TGeometry& geometry, const TClubPanelLook& look);
+
+// The row (1..5) at a point of that control, 0 for the header or the gap.
+int ClubPanelRowAt(const layout::TGeometry& geometry, QPoint point);
+
+} // namespace viz::app
