@@ -38,8 +38,8 @@ QPushButton:disabled { color: #c0c0c0; }
 
 QAbstractButton* MakeDialogButton(QWidget* parent, const QString& caption, DialogButtonLook look) {
     auto* button = new QPushButton(caption, parent);
-    button->setStyleSheet(QString::fromLatin1(look == DialogButtonLook::Purple ? kPurpleSheet
-                                                                               : kRedSheet));
+    button->setStyleSheet(
+        QString::fromLatin1(look == DialogButtonLook::Purple ? kPurpleSheet : kRedSheet));
     button->setAutoDefault(false);
     button->setCursor(Qt::PointingHandCursor);
     return button;

@@ -50,7 +50,7 @@ constexpr int kLanHeight = 455;
 constexpr int kHeaderHeight = 64;
 constexpr int kFieldHeight = 24;
 
-const QColor kFaceColour(240, 240, 240);     // the system button face
+const QColor kFaceColour(240, 240, 240); // the system button face
 const QColor kPurpleText = table::ColorRef(0x32AFC8);
 const QColor kStatusColour(190, 0, 0);
 
@@ -85,9 +85,9 @@ class TFormPassword::Header : public QWidget {
 public:
     explicit Header(QWidget* parent) : QWidget(parent) {}
 
-    QImage Banner;    // drawn at (20, 0)
-    QImage Picture;   // a pack title picture, drawn over the banner area
-    QString Caption;  // the upper-case word on the banner
+    QImage Banner;   // drawn at (20, 0)
+    QImage Picture;  // a pack title picture, drawn over the banner area
+    QString Caption; // the upper-case word on the banner
     QFont CaptionFont;
 
 protected:
@@ -242,8 +242,9 @@ void TFormPassword::ApplyDesign() {
         if (background.isNull()) {
             fallBack();
         } else {
-            header_->Picture = artwork(std::string("GFormPw") + std::string(i18n::PictureSuffix(
-                                                                   i18n::Language(settings.Language))));
+            header_->Picture =
+                artwork(std::string("GFormPw") +
+                        std::string(i18n::PictureSuffix(i18n::Language(settings.Language))));
         }
     } else if (settings.DialogDesign == 1) {
         header_->Picture = artwork("Pw");
@@ -272,10 +273,10 @@ void TFormPassword::ApplyDesign() {
 
     QPalette palette = this->palette();
     if (purple_) {
-        const QSize size = lanMode_ ? QSize(kLanWidth, kLanHeight) : QSize(kLocalWidth, kLocalHeight);
-        palette.setBrush(QPalette::Window,
-                         QBrush(background.scaled(size, Qt::IgnoreAspectRatio,
-                                                  Qt::SmoothTransformation)));
+        const QSize size =
+            lanMode_ ? QSize(kLanWidth, kLanHeight) : QSize(kLocalWidth, kLocalHeight);
+        palette.setBrush(QPalette::Window, QBrush(background.scaled(size, Qt::IgnoreAspectRatio,
+                                                                    Qt::SmoothTransformation)));
         palette.setColor(QPalette::WindowText, kPurpleText);
     } else {
         palette.setColor(QPalette::Window, kFaceColour);

@@ -13,7 +13,6 @@
 #include <QDialog>
 #include <QImage>
 #include <QString>
-
 #include <filesystem>
 #include <functional>
 #include <optional>

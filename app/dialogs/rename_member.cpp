@@ -12,7 +12,8 @@ constexpr int kRowRenamed = 76;
 } // namespace
 
 QString RenameMessage(const std::string& newName, int language) {
-    QString word = QString::fromStdString(std::string(i18n::Word(kRowRenamed, i18n::Language(language))));
+    QString word =
+        QString::fromStdString(std::string(i18n::Word(kRowRenamed, i18n::Language(language))));
     // The word table keeps the original LF CR break; a message box wants one LF.
     word.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
     return word + QString::fromStdString(i18n::Cp1251ToUtf8(newName));
@@ -20,8 +21,7 @@ QString RenameMessage(const std::string& newName, int language) {
 
 std::optional<TRenameOutcome> RenameMember(
     TPasswordContext& context, QWidget* parent,
-    const std::function<std::optional<TConfirmedPlayer>(TPasswordContext&, QWidget*)>&
-        runDialog) {
+    const std::function<std::optional<TConfirmedPlayer>(TPasswordContext&, QWidget*)>& runDialog) {
     storage::TClubState& club = context.Club;
     const std::uint8_t keptSlot = club.PlayerSlot;
     const bool keptLocalOnly = context.LocalOnly;

@@ -6,7 +6,6 @@
 #include "storage/club_file.h"
 
 #include <QString>
-
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,10 +25,10 @@ struct TRenameOutcome {
 // The dialog runs without the LAN set-up. nullopt when it was cancelled.
 // `runDialog` shows the dialog (tests answer it without showing it); by
 // default it is OpenPlayerDialog.
-std::optional<TRenameOutcome> RenameMember(
-    TPasswordContext& context, QWidget* parent = nullptr,
-    const std::function<std::optional<TConfirmedPlayer>(TPasswordContext&, QWidget*)>&
-        runDialog = {});
+std::optional<TRenameOutcome>
+RenameMember(TPasswordContext& context, QWidget* parent = nullptr,
+             const std::function<std::optional<TConfirmedPlayer>(TPasswordContext&, QWidget*)>&
+                 runDialog = {});
 
 // "Your name and/or the password were successfully changed!" with a line
 // break, "New name: " and the name (20 characters, blanks included).

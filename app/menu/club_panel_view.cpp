@@ -9,7 +9,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -140,9 +139,9 @@ std::optional<TClubPanel> ShowClubPanel(const TClubPanelInput& input, storage::T
     }
     if (input.Account) {
         const TAccountRow& account = *input.Account;
-        panel.Rows[4] = FromSingleByte(storage::AccountClubRow(
-            column, account.Nick, account.CycleGames, account.Score, account.Games,
-            account.Rating));
+        panel.Rows[4] =
+            FromSingleByte(storage::AccountClubRow(column, account.Nick, account.CycleGames,
+                                                   account.Score, account.Games, account.Rating));
         panel.Row5Style = ClubRowStyle::Red;
         panel.RowEmpty[4] = false;
     }
@@ -160,8 +159,8 @@ TClubPanelPlacement ClubPanelPlacement(const layout::TGeometry& geometry) {
     const int left = layout::RoundEven(geometry.ScaleX * 180);
     const int width = layout::RoundEven(geometry.ScaleX * 400);
     const int firstRow = layout::RoundEven(geometry.ScaleY * 265);
-    placement.Header = QRect(left, firstRow - rowHeight - layout::ScaleValue(geometry, 10), width,
-                             rowHeight);
+    placement.Header =
+        QRect(left, firstRow - rowHeight - layout::ScaleValue(geometry, 10), width, rowHeight);
     for (int k = 0; k < 5; ++k) {
         placement.Rows[static_cast<std::size_t>(k)] =
             QRect(left, firstRow + k * rowHeight, width, rowHeight);

@@ -13,7 +13,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -32,7 +31,7 @@ struct TAccountRow {
 };
 
 struct TClubPanelInput {
-    int Column = 1;            // ClubColumn: 1 games of the cycle and score, 2 games and rating
+    int Column = 1;             // ClubColumn: 1 games of the cycle and score, 2 games and rating
     std::filesystem::path Path; // the club file of the current mode
     i18n::Language Language;
     std::string FixedFace = "Fixedsys"; // FontSpecial1
@@ -45,11 +44,11 @@ enum class ClubRowStyle { Navy, Red };
 
 struct TClubPanel {
     int Column = 1;
-    QString Header;              // the text of Panel4
-    std::array<QString, 5> Rows; // the texts of the rows 1..5 (Button1..Button5)
+    QString Header;                 // the text of Panel4
+    std::array<QString, 5> Rows;    // the texts of the rows 1..5 (Button1..Button5)
     std::array<bool, 5> RowEmpty{}; // an empty row: its button does nothing
     ClubRowStyle Row5Style = ClubRowStyle::Navy;
-    std::array<QString, 3> TopThree; // the best three of the local top ten (Panel1..Panel3)
+    std::array<QString, 3> TopThree;    // the best three of the local top ten (Panel1..Panel3)
     std::array<std::string, 9> Lines{}; // lines 1..9 of the file (ClubLines)
 };
 
@@ -74,7 +73,7 @@ struct TClubPanelPlacement {
 TClubPanelPlacement ClubPanelPlacement(const layout::TGeometry& geometry);
 
 struct TClubPanelLook {
-    int MenuDesign = 0;     // 0 "Customizable", 1 "Purple"
+    int MenuDesign = 0; // 0 "Customizable", 1 "Purple"
     bool NewButtons = false;
     int HotRow = 0;         // the row under the mouse (1..5), 0 for none
     int PressedRow = 0;     // the row held down
