@@ -170,19 +170,6 @@ std::optional<GameMessage> GameMessageFromAction(const TNetAction& action, int s
     return std::nullopt;
 }
 
-bool CouldBeGameMessage(std::string_view prefix) {
-    if (prefix.size() >= kGameMessageLength) {
-        return false;
-    }
-    for (std::string_view name : {kBeginName, kExchangeConfirmName, kReturnSlotName, kMoveName}) {
-        const std::size_t n = std::min(prefix.size(), name.size());
-        if (prefix.substr(0, n) == name.substr(0, n)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // ---------------------------------------------------------------- handshake and seats
 
 std::string BuildHandshake(std::string_view wireName) {

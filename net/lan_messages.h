@@ -51,8 +51,6 @@ std::optional<GameMessage> ParseGameMessage(std::string_view text);
 // The message for an engine decision made on the copy in `seat`; nullopt for
 // decisions that do not travel in a LAN game.
 std::optional<GameMessage> GameMessageFromAction(const TNetAction& action, int seat);
-// Whether `prefix` can still grow into a game message (its name so far fits).
-bool CouldBeGameMessage(std::string_view prefix);
 
 // Handshake "wxl" + "91" + "25" + "connect1" + name (client to server).
 std::string BuildHandshake(std::string_view wireName);

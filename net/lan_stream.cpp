@@ -2,38 +2,59 @@
 
 #include "net/lan_messages.h"
 
+#include <algorithm>
+
 namespace viz::net {
+namespace {
+
+struct FixedText {
+    std::string_view Head;
+    std::size_t Length;
+};
+
+// Texts of a fixed length, known by their first characters.
+constexpr FixedText kFixedTexts[] = {
+    {kBeginName, kGameMessageLength},
+    {kExchangeConfirmName, kGameMessageLength},
+    {kReturnSlotName, kGameMessageLength},
+    {kMoveName, kGameMessageLength},
+    {"wxl", kHandshakeLength},
+    {"connect2", kSeatGrantLength},
+    {"connect3", kRosterUpdateLength},
+    {kAbortMessage, kAbortMessage.size()},
+};
+
+// The length of the fixed-length text that `prefix` begins, or 0 when it
+// begins none.
+std::size_t FixedLength(std::string_view prefix, bool dealsExpected) {
+    if (prefix.empty()) {
+        return 0;
+    }
+    if (prefix.front() == 'b') {
+        return dealsExpected ? kDealMessageLength : 0;
+    }
+    for (const FixedText& fixed : kFixedTexts) {
+        const std::size_t n = std::min(prefix.size(), fixed.Head.size());
+        if (prefix.substr(0, n) == fixed.Head.substr(0, n)) {
+            return fixed.Length;
+        }
+    }
+    return 0;
+}
+
+} // namespace
 
 std::vector<std::string> LanStream::TakeTexts(std::string_view read) {
+    // An incomplete text of the previous read continues in this one; its
+    // length is judged again on the longer prefix ("connect" may still
+    // become a seat grant or a roster update).
+    std::string joined = std::move(buffer_);
+    buffer_.clear();
+    joined.append(read);
     std::vector<std::string> texts;
-    std::size_t at = 0;
-    // First finish a message left incomplete by the previous read.
-    if (!buffer_.empty()) {
-        const std::size_t length = buffer_.front() == 'b' ? kDealMessageLength : kGameMessageLength;
-        const std::size_t missing = length - buffer_.size();
-        if (read.size() < missing) {
-            buffer_.append(read);
-            if (buffer_.front() == 'h' && !CouldBeGameMessage(buffer_)) {
-                buffer_.clear(); // not a game message after all: an unknown text
-            }
-            return texts;
-        }
-        buffer_.append(read.substr(0, missing));
-        at = missing;
-        if (buffer_.front() == 'b' || CouldBeGameMessage(buffer_.substr(0, kMoveName.size()))) {
-            texts.push_back(std::move(buffer_));
-        }
-        buffer_.clear();
-    }
-    while (at < read.size()) {
-        const std::string_view rest = read.substr(at);
-        const char first = rest.front();
-        std::size_t length = 0;
-        if (first == 'h' && CouldBeGameMessage(rest.substr(0, kMoveName.size()))) {
-            length = kGameMessageLength;
-        } else if (first == 'b' && dealsExpected_) {
-            length = kDealMessageLength;
-        }
+    std::string_view rest = joined;
+    while (!rest.empty()) {
+        const std::size_t length = FixedLength(rest, dealsExpected_);
         if (length == 0) {
             texts.emplace_back(rest); // one text per read
             break;
@@ -43,7 +64,7 @@ std::vector<std::string> LanStream::TakeTexts(std::string_view read) {
             break;
         }
         texts.emplace_back(rest.substr(0, length));
-        at += length;
+        rest.remove_prefix(length);
     }
     return texts;
 }

@@ -2,11 +2,13 @@
 // Cuts the bytes of one connection into message texts.
 //
 // TCP may split a write over several reads or join several writes in one.
-// Game messages (37 characters) and the deal (220) have fixed lengths and are
-// reassembled across reads; any other text (chat, handshake, seat grant,
-// roster update, "abort", or something unknown) is taken as the rest of its
-// read. At most one incomplete fixed-length message is kept between reads,
-// so the buffer never exceeds 219 bytes whatever the peer sends.
+// Texts of a fixed length are reassembled across reads and cut at their
+// length: the game messages (37 characters), the deal (220, only from the
+// server), the handshake (21), the seat grant (28), the roster update (27)
+// and "abort". Any other text (a chat line, or something unknown) is taken as
+// the rest of its read. At most one incomplete fixed-length text is kept
+// between reads, so the buffer never exceeds 219 bytes whatever the peer
+// sends.
 
 #include <string>
 #include <string_view>

@@ -48,6 +48,21 @@ TEST(LanStream, DealFromTheServerIsReassembled) {
     EXPECT_EQ(Feed(stream, {deal.substr(100) + begin}), (std::vector<std::string>{deal, begin}));
 }
 
+TEST(LanStream, SetupTextsAreReassembledByTheirLength) {
+    const std::string grant = "connect2+2Host  Ann   PC    ";
+    const std::string roster = "connect3+Host  Ann   Bob   ";
+    LanStream stream(true);
+    // "connect" could still be either; the eighth character decides.
+    EXPECT_TRUE(Feed(stream, {grant.substr(0, 7)}).empty());
+    EXPECT_EQ(Feed(stream, {grant.substr(7) + roster.substr(0, 7)}),
+              std::vector<std::string>{grant});
+    EXPECT_EQ(Feed(stream, {roster.substr(7) + "abo", "rt"}),
+              (std::vector<std::string>{roster, "abort"}));
+    LanStream fromClient(false);
+    EXPECT_EQ(Feed(fromClient, {"wxl9125con", "nect1Ann   " + kPass2}),
+              (std::vector<std::string>{"wxl9125connect1Ann   ", kPass2}));
+}
+
 TEST(LanStream, OtherTextsTakeTheRestOfTheirRead) {
     LanStream stream(false);
     EXPECT_EQ(Feed(stream, {kPass2 + "s2hello" + kPass2}),
