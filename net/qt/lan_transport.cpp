@@ -67,6 +67,8 @@ int LanTransport::Adopt(QTcpSocket* socket, bool outgoing) {
     sockets_[connection] = socket;
     socket->setParent(this);
     socket->setReadBufferSize(kReadBuffer);
+    // Game messages are small and answered at once: no Nagle delay.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(socket, &QTcpSocket::readyRead, this, [this, connection] { ReadFrom(connection); });
     connect(socket, &QTcpSocket::disconnected, this, [this, connection] { Lost(connection); });
     if (outgoing) {
