@@ -128,6 +128,17 @@ TEST_F(ServerTest, AMessageSplitOverThreeReadsIsAppliedOnce) {
     EXPECT_EQ(log.lines, (std::vector<std::string>{"send 10 " + kPass3, "apply " + kPass3}));
 }
 
+TEST_F(ServerTest, BytesArrivingWhileAStepIsAppliedWaitTheirTurn) {
+    Admit(2);
+    Deal();
+    log.Clear();
+    table.ActingPosition = 1;
+    table.DuringApply = [&] { session.OnBytes(10, kPass2); };
+    session.OnBytes(10, kSlot2);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"send 11 " + kSlot2, "apply " + kSlot2,
+                                                   "send 11 " + kPass2, "apply " + kPass2}));
+}
+
 TEST_F(ServerTest, StepsAClientMayNotTakeAreNeitherForwardedNorApplied) {
     Admit(2);
     Deal();

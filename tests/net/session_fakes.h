@@ -4,6 +4,7 @@
 
 #include "net/lan_session.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,16 @@ public:
     bool MayTake(const GameMessage&, int position) const override {
         return position == ActingPosition;
     }
+    // Called inside Apply, as a window that runs events during a pause would.
+    std::function<void()> DuringApply;
+
     bool Apply(const GameMessage& message) override {
         log_.lines.push_back("apply " + BuildGameMessage(message));
+        if (DuringApply) {
+            auto nested = std::move(DuringApply);
+            DuringApply = nullptr;
+            nested();
+        }
         return true;
     }
     bool AwaitsDeal(bool) const override { return DealAwaited; }
