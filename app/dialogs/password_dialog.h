@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -65,6 +66,10 @@ struct TDialogArt {
 };
 
 struct TPasswordContext {
+    TPasswordContext(storage::TSettings& settings, storage::TClubState& club,
+                     std::filesystem::path programDir)
+        : Settings(settings), Club(club), ProgramDir(std::move(programDir)) {}
+
     storage::TSettings& Settings;
     storage::TClubState& Club; // PlayerSlot: 1..5 a club row, 6 a new player
     std::filesystem::path ProgramDir;
