@@ -70,7 +70,9 @@ std::optional<SeatGrant> ParseSeatGrant(std::string_view text);
 std::string BuildRosterUpdate(const std::array<std::string, 3>& namesBySeat);
 std::optional<std::array<std::string, 3>> ParseRosterUpdate(std::string_view text);
 
-// Chat "s" + seat digit + text (Windows-1251 bytes).
+// Chat "s" + seat digit + text (Windows-1251 bytes). Longer texts are cut to
+// kMaxChatBytes.
+inline constexpr std::size_t kMaxChatBytes = 255;
 struct ChatMessage {
     int Seat = 1;
     std::string Text;

@@ -67,7 +67,6 @@ public:
 
 // Limits that keep a misbehaving peer from growing the session's memory.
 inline constexpr std::size_t kMaxPendingConnections = 4;
-inline constexpr std::size_t kMaxChatBytes = 255;
 inline constexpr std::size_t kMaxQueuedBytes = 64 * 1024;
 
 class LanSession {

@@ -42,6 +42,24 @@ std::size_t FixedLength(std::string_view prefix, bool dealsExpected) {
     return 0;
 }
 
+// Where a game message or a deal that was joined to a chat line in one read
+// begins: the first place after the chat's head where a complete, valid one
+// starts (0 when there is none). A typed chat line never holds a whole valid
+// game message, so the cut does not split real chat.
+std::size_t JoinedMessageAfterChat(std::string_view chat, bool dealsExpected) {
+    const std::size_t last = std::min(chat.size(), 2 + kMaxChatBytes + 1);
+    for (std::size_t at = 3; at < last; ++at) {
+        const std::string_view rest = chat.substr(at);
+        if (rest.front() == 'h' && ParseGameMessage(rest.substr(0, kGameMessageLength))) {
+            return at;
+        }
+        if (rest.front() == 'b' && dealsExpected && ParseDeal(rest.substr(0, kDealMessageLength))) {
+            return at;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 std::vector<std::string> LanStream::TakeTexts(std::string_view read) {
@@ -56,8 +74,17 @@ std::vector<std::string> LanStream::TakeTexts(std::string_view read) {
     while (!rest.empty()) {
         const std::size_t length = FixedLength(rest, dealsExpected_);
         if (length == 0) {
-            texts.emplace_back(rest); // one text per read
-            break;
+            // One text per read; but a chat line may have been joined by a
+            // game message or a deal, which is not lost.
+            const std::size_t cut =
+                rest.front() == 's' ? JoinedMessageAfterChat(rest, dealsExpected_) : 0;
+            if (cut == 0) {
+                texts.emplace_back(rest);
+                break;
+            }
+            texts.emplace_back(rest.substr(0, cut));
+            rest.remove_prefix(cut);
+            continue;
         }
         if (rest.size() < length) {
             buffer_.assign(rest);

@@ -6,7 +6,8 @@
 // length: the game messages (37 characters), the deal (220, only from the
 // server), the handshake (21), the seat grant (28), the roster update (27)
 // and "abort". Any other text (a chat line, or something unknown) is taken as
-// the rest of its read. At most one incomplete fixed-length text is kept
+// the rest of its read, except that a valid game message or deal joined to a
+// chat line is cut off and kept. At most one incomplete fixed-length text is kept
 // between reads, so the buffer never exceeds 219 bytes whatever the peer
 // sends.
 

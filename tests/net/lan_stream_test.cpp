@@ -65,8 +65,14 @@ TEST(LanStream, SetupTextsAreReassembledByTheirLength) {
 
 TEST(LanStream, OtherTextsTakeTheRestOfTheirRead) {
     LanStream stream(false);
-    EXPECT_EQ(Feed(stream, {kPass2 + "s2hello" + kPass2}),
-              (std::vector<std::string>{kPass2, "s2hello" + kPass2}));
+    EXPECT_EQ(Feed(stream, {kPass2 + "s2hello there"}),
+              (std::vector<std::string>{kPass2, "s2hello there"}));
+    // A game message joined to a chat line is not swallowed by it.
+    EXPECT_EQ(Feed(stream, {"s2hello" + kPass2 + kSlot2}),
+              (std::vector<std::string>{"s2hello", kPass2, kSlot2}));
+    // Only complete ones: a chat line has no end of its own.
+    EXPECT_EQ(Feed(stream, {"s2hbegin" + kPass2.substr(0, 10), kPass2.substr(10)}),
+              (std::vector<std::string>{"s2hbegin" + kPass2.substr(0, 10), kPass2.substr(10)}));
     // A "b" from a client is no deal; "hello" is no game message.
     EXPECT_EQ(Feed(stream, {"bad"}), std::vector<std::string>{"bad"});
     EXPECT_EQ(Feed(stream, {"hello"}), std::vector<std::string>{"hello"});
