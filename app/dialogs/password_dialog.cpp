@@ -15,8 +15,10 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QSpinBox>
 #include <QValidator>
+#include <algorithm>
 
 namespace viz::app {
 namespace {
@@ -95,8 +97,9 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const int bannerWidth = width() - 40;
-        const QRect band(20, 0, bannerWidth, height());
+        // The banner keeps its width and sits in the middle of the band.
+        const int bannerWidth = std::min(300, width() - 40);
+        const QRect band((width() - bannerWidth) / 2, 0, bannerWidth, height());
         if (!Banner.isNull()) {
             painter.drawImage(band, Banner);
         } else if (Picture.isNull()) {
@@ -108,19 +111,28 @@ protected:
             painter.drawRoundedRect(QRectF(band).adjusted(1.5, 1.5, -1.5, -1.5), 14, 14);
         }
         if (!Picture.isNull()) {
-            painter.drawImage(QRect(20, 0, bannerWidth, height()), Picture);
+            painter.drawImage(band, Picture);
             return;
         }
         QFont font = CaptionFont;
         QFontMetrics metrics(font);
+        // A face without some letters of the word would mix two faces in it.
+        const QRawFont primary = QRawFont::fromFont(font);
+        for (const uint code : Caption.toUcs4()) {
+            if (code != ' ' && !primary.supportsCharacter(code)) {
+                font.setFamily(QStringLiteral("DejaVu Sans"));
+                metrics = QFontMetrics(font);
+                break;
+            }
+        }
         while (metrics.horizontalAdvance(Caption) > bannerWidth - 24 && font.pixelSize() > 12) {
             font.setPixelSize(font.pixelSize() - 2);
             metrics = QFontMetrics(font);
         }
         painter.setFont(font);
         const int top = (height() - metrics.height()) / 2;
-        table::DrawShadowText(painter, Caption, 20, 20 + bannerWidth, table::TextAlign::Centre,
-                              QColor(255, 255, 0), top);
+        table::DrawShadowText(painter, Caption, band.left(), band.right() + 1,
+                              table::TextAlign::Centre, QColor(255, 255, 0), top);
     }
 };
 
@@ -335,7 +347,7 @@ void TFormPassword::LayOut() {
     setFixedSize(width, height);
     const int left = 20;
     const int column = kLocalWidth - 2 * left; // 300
-    header_->setGeometry(0, 0, kLocalWidth, kHeaderHeight);
+    header_->setGeometry(0, 0, width, kHeaderHeight);
     labelName_->setGeometry(left, 70, column, 18);
     editName_->setGeometry(left, 88, column, kFieldHeight);
     labelPassword_->setGeometry(left, 118, column, 18);
@@ -358,12 +370,18 @@ void TFormPassword::LayOut() {
     serverClient_->setGeometry(left, 214, column, 64);
     serverChoice_->setGeometry(12, 20, column - 20, 20);
     clientChoice_->setGeometry(12, 40, column - 20, 20);
-    labelAddress_->setGeometry(left, 288, 170, kFieldHeight);
-    editAddress_->setGeometry(left + 170, 288, 130, kFieldHeight);
-    labelPort_->setGeometry(left, 318, 170, kFieldHeight);
-    editPort_->setGeometry(left + 170, 318, 70, kFieldHeight);
-    labelGames_->setGeometry(left, 348, 170, kFieldHeight);
-    gamesBox_->setGeometry(left + 170, 348, 70, kFieldHeight);
+    // Labels on the left, fields lined up after the widest label.
+    const int fieldLeft =
+        left + 8 +
+        std::max({labelAddress_->sizeHint().width(), labelPort_->sizeHint().width(),
+                  labelGames_->sizeHint().width()});
+    const int fieldWidth = std::max(90, left + column - fieldLeft);
+    labelAddress_->setGeometry(left, 288, fieldLeft - left, kFieldHeight);
+    editAddress_->setGeometry(fieldLeft, 288, fieldWidth, kFieldHeight);
+    labelPort_->setGeometry(left, 318, fieldLeft - left, kFieldHeight);
+    editPort_->setGeometry(fieldLeft, 318, 70, kFieldHeight);
+    labelGames_->setGeometry(left, 348, fieldLeft - left, kFieldHeight);
+    gamesBox_->setGeometry(fieldLeft, 348, 70, kFieldHeight);
     buttonOk_->setGeometry(left, 386, 120, 30);
     buttonCancel_->setGeometry(left + 130, 386, 120, 30);
     buttonHelp_->setGeometry(left + 260, 386, 40, 30);

@@ -222,10 +222,16 @@ void DrawClubPanel(table::TImageControl& image, const TClubPanel& panel,
 
     const QRect header = placement.Header.translated(-origin);
     DrawBar(painter, header, colours.HeaderFace, colours.HeaderLight);
-    painter.setPen(colours.HeaderText);
     // The header's first character is a blank that stands over the left edge
     // of the rows, so its column titles sit over the row columns.
     const int headerLeft = textLeft - metrics.horizontalAdvance(panel.Header.left(1));
+    // A shadow in the text colour at half strength keeps the light titles
+    // readable on the light band.
+    const QColor shadow(colours.HeaderText.red() / 2, colours.HeaderText.green() / 2,
+                        colours.HeaderText.blue() / 2);
+    painter.setPen(shadow);
+    painter.drawText(header.left() + headerLeft + 1, baseline(header) + 1, panel.Header);
+    painter.setPen(colours.HeaderText);
     painter.drawText(header.left() + headerLeft, baseline(header), panel.Header);
 
     for (int k = 0; k < 5; ++k) {
