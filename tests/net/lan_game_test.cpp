@@ -44,6 +44,7 @@ public:
     std::vector<Copy*> copies;
     std::vector<std::vector<LanNotice>> notices{3};
     bool splitReads = true;
+    bool joinWrites = true;
 
     void Route(int from, int connection, std::string bytes, bool close) {
         if (from == 0) {
@@ -68,7 +69,7 @@ public:
                 session.OnClosed(packet.Connection);
                 continue;
             }
-            while (splitReads && !queue_.empty() && queue_.front().To == packet.To &&
+            while (joinWrites && !queue_.empty() && queue_.front().To == packet.To &&
                    queue_.front().Connection == packet.Connection && !queue_.front().Close &&
                    random_() % 2 == 0) {
                 packet.Bytes += queue_.front().Bytes;
@@ -107,8 +108,10 @@ struct Table {
         }
     }
 
-    // Runs until every copy shows the game over; false when stuck.
-    bool PlayUntil(const std::function<bool()>& stop) {
+    // Runs until `stop` says so; false when stuck. With `chatEvery`, a copy
+    // sends a chat line after that many actions.
+    bool PlayUntil(const std::function<bool()>& stop, int chatEvery = 0) {
+        int actions = 0;
         for (int idle = 0; idle < 50;) {
             net.Deliver();
             if (stop()) {
@@ -116,6 +119,10 @@ struct Table {
             }
             bool acted = false;
             for (auto& copy : copies) {
+                // A chat line written just before the move travels with it.
+                if (chatEvery > 0 && copy->session.ChatEnabled() && ++actions % chatEvery == 0) {
+                    EXPECT_TRUE(copy->session.SendChat("hi " + std::to_string(actions)));
+                }
                 const ActResult result = Act(*copy);
                 EXPECT_NE(result, ActResult::Failed);
                 if (result == ActResult::Failed) {
@@ -191,6 +198,21 @@ INSTANTIATE_TEST_SUITE_P(
                       GameCase{1, {.Duration = 4, .QuickGame = true}, 4},
                       GameCase{2, {.Duration = 5, .QuickGame = true, .NoJokers = true}, 5},
                       GameCase{1, {.Duration = 5, .NoJokers = true}, 6}));
+
+TEST(LanGame, ChatBetweenMovesLosesNoMove) {
+    Table table(2, 11);
+    table.net.splitReads = false; // a chat line has no end: it is taken with its read
+    ASSERT_TRUE(StartServerGame(*table.copies[0], {.Duration = 3}));
+    ASSERT_TRUE(table.PlayUntil([&] { return table.AllOver(); }, 7));
+    ExpectSameGame(table, 3);
+    int chats = 0;
+    for (const auto& notices : table.net.notices) {
+        for (const LanNotice& n : notices) {
+            chats += n.Type == LanNotice::Kind::ChatLine ? 1 : 0;
+        }
+    }
+    EXPECT_GT(chats, 20);
+}
 
 TEST(LanGame, NamesArePlacedByTablePosition) {
     Table table(2);
