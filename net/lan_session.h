@@ -16,6 +16,14 @@
 // Events that arrive while the session is applying a step (a window that runs
 // a nested event loop during the engine's pauses) are queued and handled in
 // order afterwards.
+//
+// The window's part: its EngineHost::Send calls SendAction, and on the server
+// its OnEvent(DealSetUp) calls OnDealSetUp(state.Deck, game.Rules()). The
+// server starts the game (TGame configured with GameMode::Lan, OwnSeat 1 and
+// ComputerSeat()) when its waiting window's Ok is pressed; a client's engine
+// is set up by the deals it receives. Leave() follows the end of the game,
+// leaving the game through the menu, a GameInterrupted notice, and (server)
+// CloseListenerPending at the next idle tick.
 
 #include "engine/engine_host.h"
 #include "engine/game.h"
@@ -41,7 +49,8 @@ struct LanNotice {
                            // deal; the waiting window starts over
         SeatGranted,       // client: seat granted; the setup succeeded
         NamesChanged,      // client: SeatNames changed (roster update)
-        ChatLine,          // a chat line for the panel (Seat, Position, Text)
+        ChatLine,          // a chat line for the panel (Seat, Position, Text); a
+                           // line of another seat also plays "WToMenK"
         ChatCleared,       // first deal: panel lines cleared, the chat line enabled
         ChatDisabled,      // a connection closed: chat line and send button disabled
         GameInterrupted,   // play "WWrongs", show the interruption message, return

@@ -57,9 +57,8 @@ quint16 LanTransport::ListeningPort() const {
 
 void LanTransport::ConnectTo(const QString& address, quint16 port) {
     auto* socket = new QTcpSocket(this);
-    const int connection = Adopt(socket, true);
+    Adopt(socket, true);
     socket->connectToHost(address, port);
-    (void)connection;
 }
 
 int LanTransport::Adopt(QTcpSocket* socket, bool outgoing) {
@@ -73,21 +72,19 @@ int LanTransport::Adopt(QTcpSocket* socket, bool outgoing) {
     connect(socket, &QTcpSocket::disconnected, this, [this, connection] { Lost(connection); });
     if (outgoing) {
         connect(socket, &QTcpSocket::connected, this, [this, connection] {
+            established_.insert(connection);
             if (session_ != nullptr) {
                 session_->OnConnected(connection);
             }
         });
-        connect(socket, &QTcpSocket::errorOccurred, this, [this, connection, socket] {
+        connect(socket, &QTcpSocket::errorOccurred, this, [this, connection] {
             // Errors of an established link end in "disconnected"; an error
             // before it means the server could not be reached.
-            if (socket->state() != QAbstractSocket::ConnectedState &&
-                sockets_.count(connection) != 0 && session_ != nullptr &&
-                !socket->property("vizConnected").toBool()) {
+            if (sockets_.count(connection) != 0 && established_.count(connection) == 0 &&
+                session_ != nullptr) {
                 session_->OnConnectError(connection);
             }
         });
-        connect(socket, &QTcpSocket::connected, socket,
-                [socket] { socket->setProperty("vizConnected", true); });
     }
     return connection;
 }
@@ -116,6 +113,7 @@ void LanTransport::Lost(int connection) {
     }
     QTcpSocket* socket = it->second;
     sockets_.erase(it);
+    established_.erase(connection);
     socket->disconnect(this);
     socket->deleteLater();
     if (session_ != nullptr) {
@@ -145,6 +143,7 @@ void LanTransport::Close(int connection) {
     }
     QTcpSocket* socket = it->second;
     sockets_.erase(it);
+    established_.erase(connection);
     Retire(socket);
 }
 

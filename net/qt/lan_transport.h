@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <set>
 
 class QTcpServer;
 class QTcpSocket;
@@ -54,6 +55,7 @@ private:
     std::function<void(const LanNotice&)> noticeHandler_;
     QTcpServer* server_ = nullptr;
     std::map<int, QTcpSocket*> sockets_;
+    std::set<int> established_; // outgoing connections that were made
     int nextConnection_ = 1;
 };
 
