@@ -2,6 +2,7 @@
 #include "session_fakes.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace viz::net::test {
 namespace {
@@ -439,6 +440,89 @@ TEST_F(ClientTest, OnlyMovesAndReturnsGoToTheServer) {
     slot.Slot = 3;
     session.SendAction(slot);
     EXPECT_EQ(log.lines, std::vector<std::string>{"send 5 hobm0203 # ######### ######### #####2"});
+}
+
+} // namespace
+} // namespace viz::net::test
+
+namespace viz::net::test {
+namespace {
+
+// Random connections, closings and bytes (pieces of real messages among
+// noise) against a server and a client: the seat bookkeeping stays
+// consistent and nothing breaks.
+TEST(SessionFuzz, RandomEventsKeepTheSeatsConsistent) {
+    std::mt19937 random(2024);
+    const std::vector<std::string> pieces = {
+        BuildHandshake("Ann   "),
+        BuildSeatGrant({2, {"A     ", "B     ", "C     "}}),
+        BuildSeatGrant({3, {"A     ", "B     ", "C     "}}),
+        BuildRosterUpdate({"A     ", "B     ", "C     "}),
+        BuildDeal(Deck(), {}),
+        "hputsstol00" + std::string(25, '#') + "2",
+        "hobm0203 # ######### ######### #####3",
+        "hbegin ### ######### ######### #####1",
+        "s2chat",
+        "abort",
+    };
+    auto bytes = [&] {
+        std::string text;
+        const int parts = 1 + random() % 3;
+        for (int i = 0; i < parts; ++i) {
+            if (random() % 2 == 0) {
+                const std::string& piece = pieces[random() % pieces.size()];
+                text += piece.substr(random() % piece.size());
+            } else {
+                std::string noise(random() % 40, '\0');
+                for (char& c : noise) {
+                    c = static_cast<char>(random());
+                }
+                text += noise;
+            }
+        }
+        return text;
+    };
+
+    Log log;
+    LanGame lan;
+    FakeTable table{log};
+    RecordingOutput output{log};
+    LanSession server{lan, table, output};
+    LanGame clientLan;
+    LanSession client{clientLan, table, output};
+    for (int round = 0; round < 20; ++round) {
+        server.StartServer("Host");
+        client.StartClient("Ann");
+        client.OnConnected(1);
+        for (int step = 0; step < 1000; ++step) {
+            const int connection = 10 + static_cast<int>(random() % 6);
+            switch (random() % 8) {
+            case 0:
+                server.OnConnected(connection);
+                break;
+            case 1:
+                server.OnClosed(connection);
+                break;
+            case 2:
+                if (random() % 50 == 0) {
+                    server.OnDealSetUp(Deck(), {});
+                }
+                break;
+            case 3:
+                client.OnBytes(1, bytes());
+                break;
+            default:
+                server.OnBytes(connection, bytes());
+                break;
+            }
+            ASSERT_LE(server.AdmittedClients(), 2);
+            if (server.Active() && lan.LanLinkState == LinkState::Waiting) {
+                ASSERT_EQ(lan.LanLastClient, server.AdmittedClients() - 1);
+            }
+            ASSERT_TRUE(clientLan.LanSeat == 2 || clientLan.LanSeat == 3);
+            log.Clear();
+        }
+    }
 }
 
 } // namespace
