@@ -9,6 +9,8 @@
 #include "storage/history_file.h"
 #include "storage/service_directory.h"
 #include "storage/settings_file.h"
+#include "table/flight/flight_assets.h"
+#include "table/flight/form_speed.h"
 #include "table/layout/table_layout.h"
 
 #include <QApplication>
@@ -37,6 +39,7 @@ enum WordRowNumber : int {
     kRowGeneralScore = 25,
     kRowChangeName = 26,
     kRowResult = 58,
+    kRowSpeed = 298,
     kRowTheFile = 90,
     kRowIncorrectAttributes = 91,
     kRowIncorrectFile = 92,
@@ -111,9 +114,9 @@ void TForm1::FormCreate() {
     imageCards_[kHumanSeat]->OnMouseMove = [this](QMouseEvent* e) { ImageCards3MouseMove(e); };
 
     auto makeButton = [this](const std::function<void()>& onClick) {
-        auto* button = new QPushButton(this);
+        auto* button = new button::TDadEdivoButton(this);
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QPushButton::clicked, this, onClick);
+        connect(button, &QAbstractButton::clicked, this, onClick);
         return button;
     };
     button6_ = makeButton([this] { Button6Click(); });
@@ -128,6 +131,10 @@ void TForm1::FormCreate() {
     popup_ = new QMenu(this);
     genCount_ = popup_->addAction(QString(), this, [this] { GenCountClick(); });
     quit_ = popup_->addAction(QString(), this, [this] { QuitClick(); });
+    mSpeed_ = popup_->addAction(QString(), this, [this] { MSpeedClick(); });
+
+    flightOverlay_ = new flight::TFlightOverlay(this);
+    flight_.SetScreen(flightOverlay_->Screen());
     genCount_->setEnabled(false);
     quit_->setEnabled(false);
 
@@ -167,6 +174,7 @@ void TForm1::StartUp() {
     }
     genCount_->setText(Word(kRowGeneralScore));
     quit_->setText(Word(kRowExitToMenu));
+    mSpeed_->setText(Word(kRowSpeed));
     timer1_.start();
 }
 
@@ -303,6 +311,13 @@ void TForm1::ShowMenuScreen() {
     place(button9_, 40, 225, 100);
     place(button10_, 620, 225, 100);
     place(button11_, 330, 465, 100);
+    const bool purple = settings_.MenuDesign == 1;
+    for (button::TDadEdivoButton* button : {button9_, button10_, button11_}) {
+        button->SetColorSB(purple ? table::ColourStyle::DadEdivo : table::ColourStyle::WxlRed);
+        button->SetFontColor(purple ? table::ColorRef(0x32AFC8) : QColor(Qt::white));
+    }
+    button6_->SetColorSB(purple ? table::ColourStyle::DadEdivo : table::ColourStyle::WxlNavy);
+    button6_->SetFontColor(table::ColorRef(purple ? 0x32AFC8 : 0xFFFF00));
     button6_->setText(Word(kRowNewPlayer));
     button9_->setText(Word(kRowTopTen));
     button10_->setText(Word(kRowOptions));
@@ -348,6 +363,11 @@ void TForm1::ShowGameTable() {
                           layout::ScaleValue(geometry_, 120), h);
     button8_->setGeometry(layout::ScaleX(geometry_, 625, 120), layout::ScaleY(geometry_, 435, 30),
                           layout::ScaleValue(geometry_, 120), h);
+    const bool purple = settings_.TableDesign == 1;
+    for (button::TDadEdivoButton* button : {button7_, button8_}) {
+        button->SetColorSB(purple ? table::ColourStyle::DadEdivo : table::ColourStyle::WxlRed);
+        button->SetFontColor(purple ? table::ColorRef(0x32AFC8) : QColor(Qt::white));
+    }
     button7_->show();
     button8_->show();
 }
@@ -413,9 +433,39 @@ void TForm1::DrawScoreTab(int seat) {
     imageTab_[seat]->setToolTip(QStringLiteral("$: %1").arg(state_.GameTotals[seat]));
 }
 
-void TForm1::FlyCard(const TFlight&) {
-    // The flight animation draws over the window; the card is drawn at its
-    // destination by the redraw that follows.
+QPoint TForm1::HandCardPoint(int seat, int slot, int count) const {
+    const table::TImageControl& area = *imageCards_[seat];
+    const layout::TFan fan = renderer_.HandFan(area, count);
+    const int top = seat == kHumanSeat ? layout::ScaleValue(geometry_, layout::kRaiseRoom) : 0;
+    return area.geometry().topLeft() + QPoint(fan[std::clamp(slot, 1, 36)], top);
+}
+
+void TForm1::FlyCard(const TFlight& f) {
+    QPoint from;
+    QPoint to;
+    bool erase = false;
+    const QPoint table = imageStol_->geometry().topLeft();
+    if (f.FromSeat == 0) {
+        from = table + QPoint(layout::TablePositionLeft(geometry_, f.FromIndex), 0);
+    } else {
+        from = HandCardPoint(f.FromSeat, f.FromIndex, f.FromCount);
+    }
+    if (f.ToSeat == 0 && f.ToIndex == 0) {
+        // A cleared card leaves the table upwards, past the round counter.
+        to = QPoint(from.x(), imageKon_->geometry().top());
+        erase = true;
+    } else if (f.ToSeat == 0) {
+        to = table + QPoint(layout::TablePositionLeft(geometry_, f.ToIndex), 0);
+    } else {
+        to = HandCardPoint(f.ToSeat, f.ToIndex, state_.Hands[f.ToSeat].Count);
+    }
+    // The human sees the faces of his own cards and of the table; the
+    // others' cards travel face down.
+    const bool faceUp = f.FromSeat == 0 || f.FromSeat == kHumanSeat || f.ToSeat == kHumanSeat ||
+                        (f.ToSeat == 0 && f.ToIndex != 0);
+    flight::PrepareFlight(flight_, assets_);
+    flight_.SetSpeed(settings_.Speed);
+    flight_.FlyCard(from.x(), from.y(), to.x(), to.y(), faceUp ? f.Card.Code() : "00", erase);
 }
 
 void TForm1::DrawResultPanel(std::int32_t gameResult) {
@@ -597,6 +647,28 @@ void TForm1::QuitClick() {
 }
 
 void TForm1::GenCountClick() {}
+
+void TForm1::MSpeedClick() {
+    flight::TSpeedFormArt art;
+    art.BuiltinPng = [this](std::string_view name) {
+        table::TPngImage png;
+        table::LoadPackPng(resources_, name, "", png);
+        return png.Image;
+    };
+    art.ArtworkPng = [this](std::string_view name) {
+        table::TPngImage png;
+        table::LoadPackPng(resources_, name, table::kPackWindowArt, png);
+        return png.Image;
+    };
+    art.ArtworkJpeg = [this](std::string_view name) {
+        QImage jpeg;
+        table::LoadPackJpeg(resources_, name, table::kPackWindowArt, jpeg);
+        return jpeg;
+    };
+    art.ArtworkMissing = [] {};
+    flight::TFormSpeed form(flight::TSpeedFormContext{settings_, art, {}, {}}, this);
+    form.exec();
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
     if (state_.InGame && !AskYesNo(Word(kRowLeaveGame) + QLatin1Char(' ') + Word(kRowDataLost))) {

@@ -11,13 +11,15 @@
 #include "i18n/language.h"
 #include "storage/club_file.h"
 #include "storage/settings.h"
+#include "table/button/dad_edivo_button.h"
 #include "table/controls/image_control.h"
+#include "table/flight/card_flight.h"
+#include "table/flight/flight_overlay.h"
 #include "table/layout/geometry.h"
 #include "table/render/pictures.h"
 #include "table/render/table_renderer.h"
 #include "table/sound.h"
 
-#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -92,6 +94,8 @@ private:
     void Button11Click();
     void QuitClick();
     void GenCountClick();
+    void MSpeedClick();
+    QPoint HandCardPoint(int seat, int slot, int count) const;
     void ImageCards3MouseUp(QMouseEvent* event);
     void ImageCards3MouseMove(QMouseEvent* event);
     void SpeakCardUnder(int seat, QMouseEvent* event);
@@ -147,13 +151,16 @@ private:
     std::array<table::TGifAnimation, 2> gifMenu_;
     QImage menuTileFrames_;
     int menuTilePhase_ = 0;
-    QPushButton* button6_ = nullptr;
-    QPushButton* button7_ = nullptr;
-    QPushButton* button8_ = nullptr;
-    QPushButton* button9_ = nullptr;
-    QPushButton* button10_ = nullptr;
-    QPushButton* button11_ = nullptr;
+    button::TDadEdivoButton* button6_ = nullptr;
+    button::TDadEdivoButton* button7_ = nullptr;
+    button::TDadEdivoButton* button8_ = nullptr;
+    button::TDadEdivoButton* button9_ = nullptr;
+    button::TDadEdivoButton* button10_ = nullptr;
+    button::TDadEdivoButton* button11_ = nullptr;
+    flight::TCardFlight flight_;
+    flight::TFlightOverlay* flightOverlay_ = nullptr;
     QMenu* popup_ = nullptr;
+    QAction* mSpeed_ = nullptr;
     QAction* genCount_ = nullptr;
     QAction* quit_ = nullptr;
 };
