@@ -3,6 +3,7 @@
 #include "storage/safe_file.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -138,6 +139,18 @@ TEST_F(PasswordDialogTest, DuplicateNameAndFullClubDoNotStopANewPlayer) {
     EXPECT_EQ(dialog.Confirmed()->Slot, 6);
     EXPECT_EQ(dialog.Confirmed()->Games, 0);
     EXPECT_EQ(*storage::ReadWholeFile(clbPath_), before);
+}
+
+TEST_F(PasswordDialogTest, ShownDialogHasTheFocusInTheFieldToType) {
+    for (const std::uint8_t slot : {std::uint8_t{6}, std::uint8_t{3}}) {
+        auto context = Context(slot);
+        TFormPassword dialog(context);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_EQ(QApplication::focusWidget(),
+                  slot == 6 ? dialog.EditName() : dialog.EditPassword());
+    }
 }
 
 TEST_F(PasswordDialogTest, EscapeCancels) {
