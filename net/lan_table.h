@@ -2,6 +2,7 @@
 // What the LAN session asks of the game engine, and the adapter over TGame.
 
 #include "engine/game.h"
+#include "net/lan_game.h"
 #include "net/lan_messages.h"
 
 namespace viz::net {
@@ -41,5 +42,9 @@ public:
 private:
     TGame& game_;
 };
+
+// The names on the speech labels of a LAN game: the LAN names by table
+// position, as UTF-8 without trailing blanks.
+void SetEngineSeatNames(const LanGame& lan, TEngineState& state);
 
 } // namespace viz::net

@@ -222,7 +222,11 @@ TEST(LanGame, NamesArePlacedByTablePosition) {
               (std::array<std::string, 3>{"Bob   ", "Host  ", WireName("Анна")}));
     EXPECT_EQ(table.copies[2]->lan.SeatNames,
               (std::array<std::string, 3>{"Host  ", WireName("Анна"), "Bob   "}));
-    EXPECT_EQ(WireNameToUtf8(table.copies[2]->lan.SeatNames[1]), "Анна");
+    TEngineState state;
+    SetEngineSeatNames(table.copies[2]->lan, state);
+    EXPECT_EQ(state.SeatNames[1], "Host");
+    EXPECT_EQ(state.SeatNames[2], "Анна");
+    EXPECT_EQ(state.SeatNames[3], "Bob");
 }
 
 // ---------------------------------------------------------------- garbage
