@@ -58,4 +58,10 @@ bool GameLanTable::GameOver() const {
     return game_.State().GameOver;
 }
 
+void SetEngineSeatNames(const LanGame& lan, TEngineState& state) {
+    for (int position = 1; position <= kSeats; ++position) {
+        state.SeatNames[position] = WireNameToUtf8(lan.SeatNames[position - 1]);
+    }
+}
+
 } // namespace viz::net
