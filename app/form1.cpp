@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
 
 namespace viz::app {
 namespace {
@@ -67,8 +68,8 @@ QRect toRect(const layout::TRect& r) {
 
 } // namespace
 
-TForm1::TForm1(std::filesystem::path programDir)
-    : programDir_(std::move(programDir)),
+TForm1::TForm1(std::filesystem::path programDir, TFormEnvironment environment)
+    : programDir_(std::move(programDir)), environment_(std::move(environment)),
       resources_(programDir_, std::filesystem::current_path(), resources::BuiltinPackImage()),
       assets_(resources_, settings_, {}), art_(assets_), voice_(resources_), random_(ClockSeed()),
       decks_(random_), host_(*this), game_(state_, host_, decks_), renderer_(art_, art_) {
@@ -101,6 +102,13 @@ void TForm1::FormCreate() {
     }
     imageStol_ = new table::TImageControl(this);
     imageKon_ = new table::TImageControl(this);
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        imageCards_[seat]->setObjectName(QStringLiteral("ImageCards%1").arg(seat));
+        imageTab_[seat]->setObjectName(QStringLiteral("ImageTab%1").arg(seat));
+        imageSay_[seat]->setObjectName(QStringLiteral("ImageSay%1").arg(seat));
+    }
+    imageStol_->setObjectName(QStringLiteral("ImageStol"));
+    imageKon_->setObjectName(QStringLiteral("ImageKon"));
     imageCards_[kHumanSeat]->OnMouseUp = [this](QMouseEvent* e) { ImageCards3MouseUp(e); };
     for (int seat = 1; seat < kHumanSeat; ++seat) {
         // The other hands speak a card only while a deal is over and they lie open.
@@ -125,16 +133,27 @@ void TForm1::FormCreate() {
     button9_ = makeButton([] {});
     button10_ = makeButton([] {});
     button11_ = makeButton([this] { Button11Click(); });
+    button6_->setObjectName(QStringLiteral("Button6"));
+    button7_->setObjectName(QStringLiteral("Button7"));
+    button8_->setObjectName(QStringLiteral("Button8"));
+    button9_->setObjectName(QStringLiteral("Button9"));
+    button10_->setObjectName(QStringLiteral("Button10"));
+    button11_->setObjectName(QStringLiteral("Button11"));
 
     CreateMenuControls();
 
     popup_ = new QMenu(this);
     genCount_ = popup_->addAction(QString(), this, [this] { GenCountClick(); });
     quit_ = popup_->addAction(QString(), this, [this] { QuitClick(); });
+    quit_->setObjectName(QStringLiteral("Quit"));
+    genCount_->setObjectName(QStringLiteral("GenCount"));
     mSpeed_ = popup_->addAction(QString(), this, [this] { MSpeedClick(); });
 
     flightOverlay_ = new flight::TFlightOverlay(this);
     flight_.SetScreen(flightOverlay_->Screen());
+    if (environment_.Sleep) {
+        flight_.SetSleep(environment_.Sleep);
+    }
     genCount_->setEnabled(false);
     quit_->setEnabled(false);
 
@@ -499,7 +518,8 @@ void TForm1::SyncControls() {
     button8_->setText(caption(state_.Button8.Caption));
     button8_->setEnabled(state_.Button8.Enabled);
     if (state_.InGame) {
-        timer1_.setInterval(state_.Timer1Interval);
+        timer1_.setInterval(environment_.TickMilliseconds > 0 ? environment_.TickMilliseconds
+                                                              : state_.Timer1Interval);
         if (state_.Timer1Running && !timer1_.isActive()) {
             timer1_.start();
         } else if (!state_.Timer1Running && timer1_.isActive()) {
@@ -631,8 +651,19 @@ void TForm1::ReturnToMenu() {
 
 bool TForm1::AskYesNo(const QString& text) {
     PlaySoundResource("WOpenFo", false);
+    if (environment_.Ask) {
+        return environment_.Ask(text);
+    }
     return QMessageBox::question(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
+}
+
+void TForm1::Sleep(int milliseconds) {
+    if (environment_.Sleep) {
+        environment_.Sleep(milliseconds);
+    } else {
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
+    }
 }
 
 void TForm1::QuitClick() {

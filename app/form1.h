@@ -24,6 +24,7 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,9 +35,20 @@ class QAction;
 
 namespace viz::app {
 
+// What the window needs from its surroundings; tests replace the pauses and
+// the questions.
+struct TFormEnvironment {
+    // Blocks for one of the engine's pauses and the card flight's steps.
+    std::function<void(int milliseconds)> Sleep;
+    // Asks a Yes/No question; true for Yes.
+    std::function<bool(const QString& text)> Ask;
+    // The engine tick in milliseconds; 0 keeps the engine's own interval.
+    int TickMilliseconds = 0;
+};
+
 class TForm1 : public QWidget {
 public:
-    explicit TForm1(std::filesystem::path programDir);
+    explicit TForm1(std::filesystem::path programDir, TFormEnvironment environment = {});
     ~TForm1() override;
 
     // Called by the engine host.
@@ -50,6 +62,7 @@ public:
     void PlaySoundResource(std::string_view name, bool wait);
     void SendToOtherCopies(const TNetAction& action);
     void OnGameEvent(const TGameEvent& event);
+    void Sleep(int milliseconds);
 
     bool IntroShown() const { return introShown_; }
     bool MenuShown() const { return menuShown_; }
@@ -112,6 +125,7 @@ private:
     int SlotUnderPointer(int seat, int x) const;
 
     std::filesystem::path programDir_;
+    TFormEnvironment environment_;
     storage::TSettings settings_;
     table::TResources resources_;
     table::TTableAssets assets_;

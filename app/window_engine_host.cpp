@@ -3,7 +3,6 @@
 #include "app/form1.h"
 
 #include <QApplication>
-#include <QThread>
 
 namespace viz::app {
 
@@ -38,7 +37,7 @@ void TWindowEngineHost::Beep() {
 void TWindowEngineHost::Pause(int milliseconds) {
     // The engine's pauses block the window: nothing repaints or ticks
     // meanwhile. What was drawn before the pause is already on the screen.
-    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    form_.Sleep(milliseconds);
 }
 
 void TWindowEngineHost::Send(const TNetAction& action) {

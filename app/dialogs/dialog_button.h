@@ -1,7 +1,6 @@
 #pragma once
-// The push buttons of the dialogs come from this one factory, so every dialog
-// button has the same look and can be swapped for another control in one
-// place.
+// The push buttons of the dialogs come from this one factory: the owner-drawn
+// button in the look of the dialog design in force.
 
 #include <QAbstractButton>
 #include <QString>
@@ -15,9 +14,10 @@ enum class DialogButtonLook {
     Purple, // the purple dialog design: purple face, golden caption
 };
 
-// A new push button with the red (or purple) face, a bold caption, the yellow
-// caption under the mouse and a light focus outline.
+// A new push button with the red (or purple) face, a bold caption that turns
+// yellow under the mouse, and the alternative skins with `newButtons`.
 QAbstractButton* MakeDialogButton(QWidget* parent, const QString& caption,
-                                  DialogButtonLook look = DialogButtonLook::Red);
+                                  DialogButtonLook look = DialogButtonLook::Red,
+                                  bool newButtons = false);
 
 } // namespace viz::app

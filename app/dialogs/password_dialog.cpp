@@ -217,13 +217,14 @@ void TFormPassword::BuildControls() {
 
     const DialogButtonLook look =
         context_.Settings.PurpleDialogs ? DialogButtonLook::Purple : DialogButtonLook::Red;
-    buttonAddresses_ = MakeDialogButton(this, QString(), look);
+    const bool newButtons = context_.Settings.NewButtons;
+    buttonAddresses_ = MakeDialogButton(this, QString(), look, newButtons);
     connect(buttonAddresses_, &QAbstractButton::clicked, this, [this] { ButtonAddressesClick(); });
-    buttonOk_ = MakeDialogButton(this, QStringLiteral("Ok"), look);
+    buttonOk_ = MakeDialogButton(this, QStringLiteral("Ok"), look, newButtons);
     connect(buttonOk_, &QAbstractButton::clicked, this, [this] { ButtonOkClick(); });
-    buttonCancel_ = MakeDialogButton(this, QString(), look);
+    buttonCancel_ = MakeDialogButton(this, QString(), look, newButtons);
     connect(buttonCancel_, &QAbstractButton::clicked, this, [this] { ButtonCancelClick(); });
-    buttonHelp_ = MakeDialogButton(this, QStringLiteral("?"), look);
+    buttonHelp_ = MakeDialogButton(this, QStringLiteral("?"), look, newButtons);
     connect(buttonHelp_, &QAbstractButton::clicked, this, [this] {
         if (context_.Lan.OpenRouterGuide) {
             context_.Lan.OpenRouterGuide();

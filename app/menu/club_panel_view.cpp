@@ -2,16 +2,14 @@
 
 #include "i18n/cp1251.h"
 #include "i18n/word_table.h"
+#include "table/button/button_painter.h"
 #include "table/render/fonts.h"
 #include "table/render/pictures.h"
 
 #include <QFontMetrics>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 namespace viz::app {
 namespace {
@@ -24,58 +22,31 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The 29 rows of the 30-pixel red button face, top to bottom (0x00BBGGRR).
-constexpr std::array<std::uint32_t, 29> kRedFace = {
-    0x000080, 0x000011, 0x5B5B87, 0xADADE8, 0xA3A3DF, 0x9999D7, 0x9191CF, 0x8888C8,
-    0x7F7FC2, 0x7575BC, 0x6C6CB8, 0x6363B4, 0x5959B2, 0x5050B0, 0x242498, 0x000088,
-    0x000090, 0x000099, 0x0000A1, 0x0000AA, 0x0000B2, 0x0000BB, 0x0000C3, 0x0000CC,
-    0x0000D4, 0x0000DD, 0x0000E5, 0x0000EE, 0x000080};
-
 enum class FaceStyle { Red, Blue, Navy, Purple };
 
-int Lighten(int value, int percent) {
-    return layout::RoundEven(value + (255 - value) * percent / 100.0);
-}
-
-// A colour of the red face in another colour style, lightened by `percent`.
-QColor StyledColour(std::uint32_t red, FaceStyle style, int percent) {
-    const QColor base = table::ColorRef(red);
-    int r = base.red();
-    int g = base.green();
-    int b = base.blue();
+// A bar with the face of the owner-drawn button (no caption).
+void DrawBar(QPainter& painter, const QRect& rect, FaceStyle style, int percent, bool nata) {
+    button::TButtonLook look;
+    look.Width = rect.width();
+    look.Height = rect.height();
+    look.KLightSB = percent;
+    look.Nata = nata;
+    look.Kontur = false;
     switch (style) {
     case FaceStyle::Red:
+        look.ColorSB = button::TColorSB::WxlRed;
         break;
     case FaceStyle::Blue:
-        std::tie(r, g, b) = std::make_tuple(b, r, r);
+        look.ColorSB = button::TColorSB::WxlBlue;
         break;
     case FaceStyle::Navy:
-        std::tie(r, g, b) = std::make_tuple(b, g, r);
+        look.ColorSB = button::TColorSB::WxlNavy;
         break;
     case FaceStyle::Purple:
-        std::tie(r, g, b) = std::make_tuple(layout::RoundEven(0.7 * r), 0, r);
+        look.ColorSB = button::TColorSB::DadEdivo;
         break;
     }
-    if (percent != 0) {
-        r = Lighten(r, percent);
-        g = Lighten(g, percent);
-        b = Lighten(b, percent);
-    }
-    return QColor(r, g, b);
-}
-
-// A bar in the look of the owner-drawn button: the face gradient inside
-// rounded caps and a dark rim.
-void DrawBar(QPainter& painter, const QRectF& rect, FaceStyle style, int percent) {
-    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
-    for (std::size_t i = 0; i < kRedFace.size(); ++i) {
-        gradient.setColorAt(static_cast<double>(i) / (kRedFace.size() - 1),
-                            StyledColour(kRedFace[i], style, percent));
-    }
-    const double radius = std::min(rect.height() * 0.35, 10.0);
-    painter.setPen(QPen(StyledColour(0x000080, style, percent), 1.0));
-    painter.setBrush(gradient);
-    painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.drawImage(rect.topLeft(), button::BuildButtonFace(look));
 }
 
 struct Colours {
@@ -221,7 +192,7 @@ void DrawClubPanel(table::TImageControl& image, const TClubPanel& panel,
     };
 
     const QRect header = placement.Header.translated(-origin);
-    DrawBar(painter, header, colours.HeaderFace, colours.HeaderLight);
+    DrawBar(painter, header, colours.HeaderFace, colours.HeaderLight, look.NewButtons);
     // The header's first character is a blank that stands over the left edge
     // of the rows, so its column titles sit over the row columns.
     const int headerLeft = textLeft - metrics.horizontalAdvance(panel.Header.left(1));
@@ -239,7 +210,7 @@ void DrawClubPanel(table::TImageControl& image, const TClubPanel& panel,
         const bool pressed = look.PressedRow == k + 1 && !panel.RowEmpty[index];
         const QRect bar = placement.Rows[index].translated(-origin);
         const bool last = k == 4;
-        DrawBar(painter, bar, last ? colours.Row5Face : colours.RowFace, 0);
+        DrawBar(painter, bar, last ? colours.Row5Face : colours.RowFace, 0, look.NewButtons);
         QColor text = last ? colours.Row5Text : colours.RowText;
         if (look.HotRow == k + 1 && !panel.RowEmpty[index]) {
             text = table::ColorRef(0x00FFFF);

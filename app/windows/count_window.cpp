@@ -1,5 +1,6 @@
 #include "app/windows/count_window.h"
 
+#include "i18n/language.h"
 #include "table/render/fonts.h"
 
 #include <QPainter>
@@ -116,7 +117,7 @@ void TFormCount::PaintContent(QPainter& p) {
         const int y = rowTop(i);
         // The label wraps inside its column and steps down in size when it
         // would not fit the row.
-        const QRect labelBox(8, y, 186, rowStep_ - 2);
+        const QRect labelBox(60, y, 134, rowStep_ - 2);
         QFont font = row.LabelRow == kRowInitialScore
                          ? table::FaceFont(table::InstalledFace("Comic Sans MS"), 16)
                          : SmallFont(s, 16);
@@ -131,7 +132,7 @@ void TFormCount::PaintContent(QPainter& p) {
         }
         p.setFont(font);
         p.setPen(labelColour);
-        p.drawText(labelBox, Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap, label);
+        p.drawText(labelBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, label);
         // The value, right-aligned in its 73-pixel box.
         const QRect valueBox(196, y + (rowStep_ - 32) / 2, 73 + 40, 30);
         QPainterPath box;

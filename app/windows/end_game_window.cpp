@@ -1,5 +1,6 @@
 #include "app/windows/end_game_window.h"
 
+#include "i18n/language.h"
 #include "i18n/word_table.h"
 
 #include <QPainter>

@@ -1,0 +1,187 @@
+// The main window driven as a person would: the intro, "New Player", card
+// clicks and the two action buttons through a whole game, then back to the
+// menu with the history and the club file written.
+
+#include "app/form1.h"
+#include "engine/strategy.h"
+#include "storage/club_file.h"
+#include "storage/club_format.h"
+#include "storage/history_file.h"
+#include "storage/safe_file.h"
+#include "table/layout/table_layout.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace viz::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Form1Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ =
+            fs::temp_directory_path() /
+            ("vizovu3-form-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        for (const char* name : {"Vizovu3.clb", "Vizovu3.net"}) {
+            std::string text;
+            for (const std::string& line : storage::DeliveredClubLines("LNX")) {
+                text += line + "\r\n";
+            }
+            std::ofstream(dir_ / name, std::ios::binary) << text;
+        }
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    static TFormEnvironment QuickEnvironment() {
+        TFormEnvironment environment;
+        environment.Sleep = [](int) {};
+        environment.Ask = [](const QString&) { return true; };
+        environment.TickMilliseconds = 1;
+        return environment;
+    }
+
+    static QAbstractButton* Button(TForm1& form, const char* name) {
+        return form.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    }
+
+    // Clicks the card in `slot` of the human's hand where it is drawn.
+    static void ClickCard(TForm1& form, int slot) {
+        auto* hand = form.findChild<QWidget*>(QStringLiteral("ImageCards3"));
+        ASSERT_NE(hand, nullptr);
+        const int count = form.EngineState().Hands[kHumanSeat].Count;
+        const auto geometry = layout::GeometryFor(layout::WindowSizeMode::Small, 0, 0, true);
+        const layout::TFan fan = layout::FanPositions(0, hand->width(), count, geometry.CellWidth);
+        QTest::mouseClick(hand, Qt::LeftButton, {}, QPoint(fan[slot] + 2, hand->height() / 2));
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(Form1Test, ANewPlayerPlaysAWholeGameAndReturnsToTheMenu) {
+    TForm1 form(dir_, QuickEnvironment());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    ASSERT_TRUE(form.IntroShown());
+    QTest::mouseClick(&form, Qt::LeftButton);
+    ASSERT_TRUE(form.MenuShown());
+    QTest::mouseClick(Button(form, "Button6"), Qt::LeftButton);
+    const TEngineState& state = form.EngineState();
+    ASSERT_TRUE(state.InGame);
+    ASSERT_EQ(state.Hands[kHumanSeat].Count, 18);
+
+    int steps = 0;
+    while (state.InGame && steps++ < 20000) {
+        QAbstractButton* ok = Button(form, "Button7");
+        QAbstractButton* pass = Button(form, "Button8");
+        if (state.Phase == kPhaseGameOver) {
+            ASSERT_TRUE(pass->isEnabled());
+            QTest::mouseClick(pass, Qt::LeftButton);
+            break;
+        }
+        if (state.DealState == kDealWaitingToBegin || state.Phase == kPhaseDealOver ||
+            (state.Phase == kPhaseExchangeWaiting && ok->isEnabled())) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+        } else if (state.Phase == kPhaseExchangeReturning) {
+            ClickCard(form, ChooseReturnCard(state.Hands[kHumanSeat]));
+            ASSERT_TRUE(ok->isEnabled());
+            QTest::mouseClick(ok, Qt::LeftButton);
+        } else if (state.Phase == kHumanSeat && state.DealState == kDealRunning) {
+            TEngineState copy = state;
+            ChooseComputerMove(copy, kHumanSeat);
+            for (int i = 1; i <= copy.SelectionCount; ++i) {
+                ClickCard(form, copy.Selection[i]);
+            }
+            ASSERT_EQ(state.SelectionCount, copy.SelectionCount) << "a click was refused";
+            QTest::mouseClick(copy.SelectionCount == 0 ? pass : ok, Qt::LeftButton);
+        } else {
+            QTest::qWait(2); // the computer players move on the tick
+        }
+    }
+    EXPECT_FALSE(state.InGame);
+    EXPECT_TRUE(form.MenuShown());
+    EXPECT_TRUE(Button(form, "Button6")->isVisible());
+    EXPECT_FALSE(Button(form, "Button7")->isVisible());
+
+    // One history line, and the new player entered the empty club.
+    const auto history = storage::CheckHistoryFile(dir_, 1);
+    ASSERT_EQ(history.EntryLines.size(), 1u);
+    const auto line = storage::ReadMemberLine(dir_ / "Vizovu3.clb", 1);
+    ASSERT_TRUE(line.has_value());
+    const auto member = storage::ParseMemberLine(*line);
+    ASSERT_TRUE(member.has_value());
+    EXPECT_EQ(member->Games, 1);
+    EXPECT_EQ(member->Score, state.GameResult);
+}
+
+TEST_F(Form1Test, KeysOnlyEndTheIntroAndTheMenuClosesWithoutAQuestion) {
+    int questions = 0;
+    TFormEnvironment environment = QuickEnvironment();
+    environment.Ask = [&](const QString&) {
+        ++questions;
+        return false;
+    };
+    TForm1 form(dir_, environment);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    QTest::keyClick(&form, Qt::Key_Space);
+    EXPECT_TRUE(form.MenuShown());
+    QTest::keyClick(&form, Qt::Key_Space);
+    EXPECT_TRUE(form.MenuShown());
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(questions, 0);
+}
+
+TEST_F(Form1Test, ClosingDuringAGameAsksAndNoKeepsTheGame) {
+    int questions = 0;
+    TFormEnvironment environment = QuickEnvironment();
+    environment.Ask = [&](const QString&) {
+        ++questions;
+        return false;
+    };
+    TForm1 form(dir_, environment);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    QTest::mouseClick(&form, Qt::LeftButton);
+    QTest::mouseClick(Button(form, "Button6"), Qt::LeftButton);
+    ASSERT_TRUE(form.EngineState().InGame);
+    EXPECT_FALSE(form.close());
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(form.EngineState().InGame);
+}
+
+TEST_F(Form1Test, AMissingClubFileStopsTheProgram) {
+    fs::remove(dir_ / "Vizovu3.net");
+    TFormEnvironment environment = QuickEnvironment();
+    TForm1 form(dir_, environment);
+    form.show();
+    // The start-up reports the missing file in a message box; close it.
+    QTimer::singleShot(200, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+        }
+    });
+    QTest::qWait(600);
+    EXPECT_FALSE(form.isVisible());
+}
+
+} // namespace
+} // namespace viz::app
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
