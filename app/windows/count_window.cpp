@@ -63,8 +63,8 @@ std::array<std::string, 2> CountEmblems(const TPlayerInfo& player, bool purple) 
     return {};
 }
 
-TFormCount::TFormCount(TWindowContext& context, const TCount& count,
-                       const std::string& playerName, const TPlayerInfo& player, QWidget* parent)
+TFormCount::TFormCount(TWindowContext& context, const TCount& count, const std::string& playerName,
+                       const TPlayerInfo& player, QWidget* parent)
     : TArtDialog(context, "Count", "CountInfo", parent), count_(count), player_(player) {
     setWindowTitle(Word(kRowPlayer) + ":  " + QString::fromStdString(playerName));
     const int height = ClientHeight(art_.Style);
@@ -87,7 +87,8 @@ TFormCount::TFormCount(TWindowContext& context, const TCount& count,
         }
     }
     if (!emblems[1].empty()) {
-        if (TAnimatedPicture* e = AddAnimation(QRect(240, pictureY - 2, 60, 75), emblems[1], pack)) {
+        if (TAnimatedPicture* e =
+                AddAnimation(QRect(240, pictureY - 2, 60, 75), emblems[1], pack)) {
             e->Start(animate);
         }
     }
@@ -95,9 +96,13 @@ TFormCount::TFormCount(TWindowContext& context, const TCount& count,
     ApplyWindowCursors(this, context_);
 }
 
-QString TFormCount::HeaderCaption() const { return Word(kRowPlayer); }
+QString TFormCount::HeaderCaption() const {
+    return Word(kRowPlayer);
+}
 
-int TFormCount::rowTop(int index) const { return rowsTop_ + index * rowStep_; }
+int TFormCount::rowTop(int index) const {
+    return rowsTop_ + index * rowStep_;
+}
 
 void TFormCount::PaintContent(QPainter& p) {
     const storage::TSettings& s = context_.Settings;
@@ -124,8 +129,8 @@ void TFormCount::PaintContent(QPainter& p) {
         const QString label = Word(row.LabelRow);
         for (int size = font.pixelSize(); size > 9; --size) {
             font.setPixelSize(size);
-            const QRect need = QFontMetrics(font).boundingRect(
-                QRect(0, 0, labelBox.width(), 1000), Qt::TextWordWrap, label);
+            const QRect need = QFontMetrics(font).boundingRect(QRect(0, 0, labelBox.width(), 1000),
+                                                               Qt::TextWordWrap, label);
             if (need.height() <= labelBox.height()) {
                 break;
             }

@@ -18,7 +18,9 @@ namespace {
 
 inline constexpr int kRowCantFindTheFile = 93;
 
-std::string Str(std::string_view s) { return std::string(s); }
+std::string Str(std::string_view s) {
+    return std::string(s);
+}
 
 table::TFontSettings FontsOf(const storage::TSettings& s) {
     table::TFontSettings fonts;
@@ -139,7 +141,8 @@ void PaintGreyHeader(QPainter& p, const TWindowContext& context, const TDialogAr
     shade.setColorAt(0, QColor(252, 252, 252));
     shade.setColorAt(1, QColor(226, 226, 230));
     p.fillRect(QRect(0, 0, width, height), shade);
-    const QFont font = LargeFont(context.Settings, art.Style == TDialogStyle::Grey3 ? 26 : 22, true);
+    const QFont font =
+        LargeFont(context.Settings, art.Style == TDialogStyle::Grey3 ? 26 : 22, true);
     if (art.Style == TDialogStyle::Grey1 && !art.Title.isNull()) {
         const QImage title = art.Title.height() > height - 8
                                  ? art.Title.scaledToHeight(height - 8, Qt::SmoothTransformation)
@@ -189,8 +192,8 @@ void PaintPurpleBackground(QPainter& p, const TDialogArt& art, const QRect& clie
     p.restore();
 }
 
-void PaintPurpleHeader(QPainter& p, const TWindowContext& context, const TDialogArt& art,
-                       int width, const QString& caption) {
+void PaintPurpleHeader(QPainter& p, const TWindowContext& context, const TDialogArt& art, int width,
+                       const QString& caption) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

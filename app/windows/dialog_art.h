@@ -53,8 +53,8 @@ void PaintGreyHeader(QPainter& p, const TWindowContext& context, const TDialogAr
 
 // The purple design's icon and title picture (or the caption in yellow
 // when the pack has no title picture) across the top 65 pixels.
-void PaintPurpleHeader(QPainter& p, const TWindowContext& context, const TDialogArt& art,
-                       int width, const QString& caption);
+void PaintPurpleHeader(QPainter& p, const TWindowContext& context, const TDialogArt& art, int width,
+                       const QString& caption);
 
 // Purple background stretched over the client area.
 void PaintPurpleBackground(QPainter& p, const TDialogArt& art, const QRect& client);

@@ -65,12 +65,14 @@ TEndLayout MakeEndLayout(const TEndOfCycle& v, bool purple, i18n::Language langu
     std::array<int, 4> rowY{};
     int medalRow = 0;
     if (purple) {
-        rowY = bonus ? std::array<int, 4>{40, 105, 170, 235} : std::array<int, 4>{50, 125, 200, 275};
+        rowY =
+            bonus ? std::array<int, 4>{40, 105, 170, 235} : std::array<int, 4>{50, 125, 200, 275};
         medalRow = 27;
         out.TextLeft = 0;
         out.TextRight = 400;
     } else {
-        rowY = bonus ? std::array<int, 4>{80, 120, 160, 200} : std::array<int, 4>{100, 175, 250, 325};
+        rowY =
+            bonus ? std::array<int, 4>{80, 120, 160, 200} : std::array<int, 4>{100, 175, 250, 325};
         medalRow = bonus ? 240 : 370;
     }
     const int bonusRow = purple ? (bonus ? 300 : 350) : 360;
@@ -159,8 +161,8 @@ TEndLayout MakeEndLayout(const TEndOfCycle& v, bool purple, i18n::Language langu
 
 TFormEndGame::TFormEndGame(TWindowContext& context, const TEndOfCycle& values, QWidget* parent)
     : TArtDialog(context, "EndG",
-                 "EndGame" + std::string(i18n::PictureSuffix(
-                                 i18n::Language(context.Settings.Language))),
+                 "EndGame" +
+                     std::string(i18n::PictureSuffix(i18n::Language(context.Settings.Language))),
                  parent),
       values_(values) {
     const i18n::Language language(context_.Settings.Language);
@@ -188,9 +190,8 @@ TFormEndGame::TFormEndGame(TWindowContext& context, const TEndOfCycle& values, Q
             QRect(text.x() + 225 - size.width() / 2, text.y() + 6, size.width(), size.height()),
             layout_.Animation);
         if (!layout_.Emblem.empty()) {
-            if (TAnimatedPicture* emblem =
-                    AddAnimation(QRect(kGreyWidth - 60 - 20, text.bottom() - 75, 60, 75),
-                                 layout_.Emblem)) {
+            if (TAnimatedPicture* emblem = AddAnimation(
+                    QRect(kGreyWidth - 60 - 20, text.bottom() - 75, 60, 75), layout_.Emblem)) {
                 emblem->Start(animate);
             }
         }
@@ -209,7 +210,9 @@ QRect TFormEndGame::textArea() const {
     return QRect(8, HeaderHeight(art_.Style), 450, 570);
 }
 
-QRect TFormEndGame::lowerArea() const { return QRect(10, 528, 600, 150); }
+QRect TFormEndGame::lowerArea() const {
+    return QRect(10, 528, 600, 150);
+}
 
 void TFormEndGame::PaintContent(QPainter& p) {
     const QRect text = textArea();
@@ -239,8 +242,8 @@ void TFormEndGame::PaintContent(QPainter& p) {
     }
     // Medal with the place over it.
     const QRect lower = lowerArea();
-    const QPoint medalAt =
-        Purple() ? QPoint(lower.x() + 248, lower.y() + 27) : QPoint(text.x() + 173, text.y() + layout_.MedalY);
+    const QPoint medalAt = Purple() ? QPoint(lower.x() + 248, lower.y() + 27)
+                                    : QPoint(text.x() + 173, text.y() + layout_.MedalY);
     if (layout_.Medal) {
         const QImage medal = BuiltinPicture(context_, "GMedal");
         const QImage place = BuiltinPicture(context_, layout_.PlacePicture);
@@ -279,7 +282,8 @@ void TFormEndGame::PaintContent(QPainter& p) {
         p.drawText(digits, Qt::AlignHCenter | Qt::AlignTop, QString::number(values_.EndBonus));
     }
     if (layout_.AccountPicture) {
-        const QPoint at = Purple() ? text.topLeft() + QPoint(328, 15) : text.topLeft() + QPoint(358, 70);
+        const QPoint at =
+            Purple() ? text.topLeft() + QPoint(328, 15) : text.topLeft() + QPoint(358, 70);
         p.drawImage(QRect(at, QSize(32, 32)), BuiltinPicture(context_, "Account48"));
     }
 }

@@ -16,9 +16,9 @@ namespace viz::windows {
 
 // Set by the end of a game before the window shows.
 struct TEndOfCycle {
-    int EndPlace = 0;            // 1..10 local top ten, any number from the World Top Ten, 0 none
-    std::int32_t EndScore = 0;   // the cycle score
-    std::int32_t EndBonus = 0;   // account bonus: 25, 10, 0, or -1 when granting it failed
+    int EndPlace = 0;          // 1..10 local top ten, any number from the World Top Ten, 0 none
+    std::int32_t EndScore = 0; // the cycle score
+    std::int32_t EndBonus = 0; // account bonus: 25, 10, 0, or -1 when granting it failed
     TPlayerInfo Player;
 };
 
@@ -35,10 +35,10 @@ struct TEndTextRow {
 // Everything the window shows, computed from the values and the design.
 struct TEndLayout {
     TEndCase Case = TEndCase::Bad;
-    std::string Sound;     // "WFiBest", "WFiGood", "WFiBads"
-    std::string Animation; // "GEndBest", "GEndGood", "GEndBads"
-    int StillFrame = 3;    // the frame shown with GifAnimation off
-    int StopAt = -1;       // the frame a played-once animation stops at
+    std::string Sound;             // "WFiBest", "WFiGood", "WFiBads"
+    std::string Animation;         // "GEndBest", "GEndGood", "GEndBads"
+    int StillFrame = 3;            // the frame shown with GifAnimation off
+    int StopAt = -1;               // the frame a played-once animation stops at
     std::vector<TEndTextRow> Rows; // R1..R4 (R4 may be missing)
     int TextLeft = 50;             // rows are centred between these
     int TextRight = 400;

@@ -37,7 +37,9 @@ QString Latin1(const std::string& s) {
 }
 
 // Entry texts are single-byte Windows-1251.
-QString FromAnsi(const std::string& s) { return QString::fromStdString(i18n::Cp1251ToUtf8(s)); }
+QString FromAnsi(const std::string& s) {
+    return QString::fromStdString(i18n::Cp1251ToUtf8(s));
+}
 
 // The cell painter of the grid.
 class HistoryDelegate : public QStyledItemDelegate {
@@ -47,10 +49,9 @@ public:
 
     void paint(QPainter* p, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        const std::string type =
-            grid_->item(index.row(), kTypeColumn)
-                ? grid_->item(index.row(), kTypeColumn)->text().toStdString()
-                : std::string();
+        const std::string type = grid_->item(index.row(), kTypeColumn)
+                                     ? grid_->item(index.row(), kTypeColumn)->text().toStdString()
+                                     : std::string();
         const THistoryCellColours colours = HistoryCellColours(
             purple_, index.row() + 1, grid_->currentRow() + 1, entryCount_, type);
         p->save();
@@ -139,8 +140,9 @@ int HistoryColumnWidth(int column, bool scrollBarShown) {
 }
 
 TFHistory::TFHistory(TWindowContext& context, QWidget* parent)
-    : TArtDialog(context, "History", "History" + std::string(i18n::PictureSuffix(i18n::Language(
-                                                      context.Settings.Language))),
+    : TArtDialog(context, "History",
+                 "History" +
+                     std::string(i18n::PictureSuffix(i18n::Language(context.Settings.Language))),
                  parent) {
     setWindowTitle(Word(kRowHistoryOfGames));
     const int height = ClientHeight(art_.Style);
@@ -237,9 +239,8 @@ void TFHistory::ShowFile(int number) {
     sg_->setRowCount(entryCount_);
     for (int r = 0; r < entryCount_; ++r) {
         const storage::HistoryRow& row = rows[static_cast<std::size_t>(r)];
-        const std::string* cells[kHistoryColumns] = {&row.Time,   &row.Date,   &row.Player,
-                                                     &row.Games,  &row.Result, &row.Rating,
-                                                     &row.Type};
+        const std::string* cells[kHistoryColumns] = {
+            &row.Time, &row.Date, &row.Player, &row.Games, &row.Result, &row.Rating, &row.Type};
         for (int c = 0; c < kHistoryColumns; ++c) {
             QString text = FromAnsi(*cells[c]).trimmed();
             sg_->setItem(r, c, new QTableWidgetItem(text));
@@ -252,9 +253,9 @@ void TFHistory::ShowFile(int number) {
 }
 
 void TFHistory::fitColumns() {
-    const bool scrollBar = sg_->verticalScrollBar()->isVisible() ||
-                           sg_->rowCount() * sg_->verticalHeader()->defaultSectionSize() >
-                               sg_->viewport()->height();
+    const bool scrollBar =
+        sg_->verticalScrollBar()->isVisible() ||
+        sg_->rowCount() * sg_->verticalHeader()->defaultSectionSize() > sg_->viewport()->height();
     for (int c = 0; c < kHistoryColumns; ++c) {
         sg_->setColumnWidth(c, HistoryColumnWidth(c, scrollBar));
     }

@@ -41,8 +41,8 @@ std::array<TTopTenRow, 10> TopTenRows(const std::vector<std::string>& lines) {
 
 TFormTopTen::TFormTopTen(TWindowContext& context, QWidget* parent)
     : TArtDialog(context, "TopTen",
-                 "TopTen" + std::string(i18n::PictureSuffix(
-                                i18n::Language(context.Settings.Language))),
+                 "TopTen" +
+                     std::string(i18n::PictureSuffix(i18n::Language(context.Settings.Language))),
                  parent) {
     setWindowTitle(Word(kRowTopTen));
     setFixedSize(kClientWidth, kClientHeight);
