@@ -185,6 +185,12 @@ void TForm1::StartUp() {
     fonts.FixedPercent = settings_.ScaleSpecial1;
     fonts.ConewPercent = settings_.ScaleSpecial2;
     renderer_.SetFonts(fonts);
+    // The red pointer shapes of the program, or the system's.
+    arrowCursor_ = settings_.OwnCursor ? table::LoadBuiltinCursor(resources_, "CURARROW")
+                                       : QCursor(Qt::ArrowCursor);
+    handCursor_ = settings_.OwnCursor ? table::LoadBuiltinCursor(resources_, "CURHAND")
+                                      : QCursor(Qt::PointingHandCursor);
+    setCursor(arrowCursor_);
     setWindowTitle(QString::fromUtf8(i18n::ProductName(language_).data()));
     if (!OpenClubFiles()) {
         // The program cannot run without its club files.
@@ -761,7 +767,7 @@ void TForm1::ImageCards3MouseMove(QMouseEvent* event) {
     const bool acceptable =
         slot != 0 && choosing &&
         (state_.Phase == kPhaseExchangeReturning || CanSelectCard(state_, slot));
-    imageCards_[kHumanSeat]->setCursor(acceptable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    imageCards_[kHumanSeat]->setCursor(acceptable ? handCursor_ : arrowCursor_);
 }
 
 } // namespace viz::app

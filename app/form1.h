@@ -20,6 +20,7 @@
 #include "table/render/table_renderer.h"
 #include "table/sound.h"
 
+#include <QCursor>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -149,6 +150,8 @@ private:
     bool started_ = false;
 
     QTimer timer1_;
+    QCursor arrowCursor_;
+    QCursor handCursor_;
     std::array<table::TImageControl*, kSeats + 1> imageCards_{};
     std::array<table::TImageControl*, kSeats + 1> imageTab_{};
     std::array<table::TImageControl*, kSeats + 1> imageSay_{};
