@@ -4,8 +4,34 @@
 #include "engine/autoplay.h"
 #include "engine/engine_host.h"
 
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <new>
 #include <vector>
+
+// Counts heap allocations, so the benchmark shows that playing does not
+// allocate.
+namespace {
+std::atomic<long> allocations{0};
+} // namespace
+
+// GCC sees free() on memory from this very operator new as a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -21,6 +47,7 @@ void CompleteGames(benchmark::State& bench, const TGameRules& rules) {
     setup.CardFlight = false;
     game.Configure(setup, rules);
     TClubStanding standing;
+    const long allocationsBefore = allocations.load();
     for (auto _ : bench) {
         StartClubGame(game, standing);
         if (AutoPlayGame(game, state) != AutoPlayStatus::GameOver) {
@@ -32,6 +59,9 @@ void CompleteGames(benchmark::State& bench, const TGameRules& rules) {
         benchmark::DoNotOptimize(state.GameResult);
     }
     bench.SetItemsProcessed(bench.iterations());
+    bench.counters["allocations_per_game"] =
+        static_cast<double>(allocations.load() - allocationsBefore) /
+        static_cast<double>(bench.iterations());
     bench.counters["games_per_second"] =
         benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
 }
