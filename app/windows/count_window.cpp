@@ -96,10 +96,6 @@ TFormCount::TFormCount(TWindowContext& context, const TCount& count, const std::
     ApplyWindowCursors(this, context_);
 }
 
-QString TFormCount::HeaderCaption() const {
-    return Word(kRowPlayer);
-}
-
 int TFormCount::rowTop(int index) const {
     return rowsTop_ + index * rowStep_;
 }

@@ -29,7 +29,6 @@ public:
 
 protected:
     void PaintContent(QPainter& p) override;
-    QString HeaderCaption() const override;
 
 private:
     int rowTop(int index) const;

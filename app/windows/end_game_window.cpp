@@ -3,6 +3,7 @@
 #include "i18n/language.h"
 #include "i18n/word_table.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -174,9 +175,11 @@ TFormEndGame::TFormEndGame(TWindowContext& context, const TEndOfCycle& values, Q
         animation_ = AddAnimation(QRect(250, 66, 120, 90), layout_.Animation);
         if (!layout_.Emblem.empty()) {
             const QRect lower = lowerArea();
-            if (TAnimatedPicture* emblem =
-                    AddAnimation(QRect(lower.x() + 527, lower.y() + 42, 60, 75), layout_.Emblem,
-                                 kWindowArtPack)) {
+            // The bonus pictures take the right of the lower picture; the
+            // emblem then moves to the top right.
+            const QRect at = layout_.Bonus ? QRect(540, 72, 60, 75)
+                                           : QRect(lower.x() + 527, lower.y() + 42, 60, 75);
+            if (TAnimatedPicture* emblem = AddAnimation(at, layout_.Emblem, kWindowArtPack)) {
                 emblem->Start(animate);
             }
         }
@@ -227,18 +230,31 @@ void TFormEndGame::PaintContent(QPainter& p) {
     } else {
         QPainterPath path;
         path.addRoundedRect(QRectF(text.adjusted(2, 6, -2, -4)), 10, 10);
-        p.fillPath(path, QColor(252, 249, 238));
+        p.fillPath(path, QColor(250, 246, 232)); // the animations' own background
         p.setPen(QPen(QColor(150, 110, 60), 1.5));
         p.drawPath(path);
+    }
+    if (!Purple() && !layout_.Emblem.empty()) {
+        // A plate under the emblem in the right column.
+        QPainterPath plate;
+        plate.addRoundedRect(QRectF(kGreyWidth - 60 - 20 - 6, text.bottom() - 75 - 6, 72, 87), 8,
+                             8);
+        p.fillPath(plate, QColor(250, 246, 232));
+        p.setPen(QPen(QColor(150, 110, 60), 1.5));
+        p.drawPath(plate);
     }
     const storage::TSettings& s = context_.Settings;
     const QColor shadow = Purple() ? QColor(20, 0, 40) : QColor(0, 0, 0, 0);
     for (const TEndTextRow& row : layout_.Rows) {
-        p.setFont(SmallFont(s, row.Height, row.Height >= 28));
-        const QRect box(text.x() + layout_.TextLeft, text.y() + row.Y,
-                        layout_.TextRight - layout_.TextLeft, row.Height * 3 / 2);
-        DrawShadowed(p, box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, row.Text,
-                     row.Colour, shadow);
+        // A long translation steps down in size to stay on its row.
+        QFont font = SmallFont(s, row.Height, row.Height >= 28);
+        const int room = layout_.TextRight - layout_.TextLeft;
+        while (font.pixelSize() > 10 && QFontMetrics(font).horizontalAdvance(row.Text) > room) {
+            font.setPixelSize(font.pixelSize() - 1);
+        }
+        p.setFont(font);
+        const QRect box(text.x() + layout_.TextLeft, text.y() + row.Y, room, row.Height * 3 / 2);
+        DrawShadowed(p, box, Qt::AlignHCenter | Qt::AlignTop, row.Text, row.Colour, shadow);
     }
     // Medal with the place over it.
     const QRect lower = lowerArea();
@@ -282,8 +298,9 @@ void TFormEndGame::PaintContent(QPainter& p) {
         p.drawText(digits, Qt::AlignHCenter | Qt::AlignTop, QString::number(values_.EndBonus));
     }
     if (layout_.AccountPicture) {
-        const QPoint at =
-            Purple() ? text.topLeft() + QPoint(328, 15) : text.topLeft() + QPoint(358, 70);
+        // Grey designs: window coordinates, beside the animation above the
+        // first row; purple: on the text picture.
+        const QPoint at = Purple() ? text.topLeft() + QPoint(328, 15) : QPoint(358, 70);
         p.drawImage(QRect(at, QSize(32, 32)), BuiltinPicture(context_, "Account48"));
     }
 }
