@@ -34,16 +34,16 @@ void DrawBar(QPainter& painter, const QRect& rect, FaceStyle style, int percent,
     look.Kontur = false;
     switch (style) {
     case FaceStyle::Red:
-        look.ColorSB = button::TColorSB::WxlRed;
+        look.ColorSB = button::ColourStyle::WxlRed;
         break;
     case FaceStyle::Blue:
-        look.ColorSB = button::TColorSB::WxlBlue;
+        look.ColorSB = button::ColourStyle::WxlBlue;
         break;
     case FaceStyle::Navy:
-        look.ColorSB = button::TColorSB::WxlNavy;
+        look.ColorSB = button::ColourStyle::WxlNavy;
         break;
     case FaceStyle::Purple:
-        look.ColorSB = button::TColorSB::DadEdivo;
+        look.ColorSB = button::ColourStyle::DadEdivo;
         break;
     }
     painter.drawImage(rect.topLeft(), button::BuildButtonFace(look));
