@@ -1,18 +1,7 @@
 #include "table/layout/geometry.h"
 
-#include <cmath>
 
 namespace viz::layout {
-
-int RoundEven(double value) {
-    const double floor = std::floor(value);
-    const double diff = value - floor;
-    double rounded = floor;
-    if (diff > 0.5 || (diff == 0.5 && std::fmod(floor, 2.0) != 0.0)) {
-        rounded = floor + 1.0;
-    }
-    return static_cast<int>(rounded);
-}
 
 WindowSizeMode WindowSizeModeFromNumber(int number) {
     if (number < 1 || number > 5) {
@@ -63,18 +52,12 @@ TGeometry GeometryFor(WindowSizeMode mode, int clientWidth, int clientHeight, bo
         g.ScaleX = g.ScaleY = g.Scale = scale;
     }
 
-    g.CellWidth = 71;
-    g.CellHeight = 96;
-    g.Cells = CardClass::Small;
-    if (g.Scale >= 2.0) {
-        g.CellWidth = tallDeck ? 146 : 126;
-        g.CellHeight = 198;
-        g.Cells = CardClass::Big;
-    } else if (g.Scale >= 1.3) {
-        g.CellWidth = RoundEven((tallDeck ? 71 : 61) * g.Scale);
-        g.CellHeight = RoundEven(96 * g.Scale);
-        g.Cells = CardClass::Scaled;
-    }
+    const table::CardCell cell = table::CardCellFor(g.Scale, tallDeck);
+    g.CellWidth = cell.width;
+    g.CellHeight = cell.height;
+    g.Cells = cell.sizeClass == table::CardSizeClass::Big      ? CardClass::Big
+              : cell.sizeClass == table::CardSizeClass::Scaled ? CardClass::Scaled
+                                                               : CardClass::Small;
     return g;
 }
 

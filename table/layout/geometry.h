@@ -2,6 +2,8 @@
 // The main window's geometry: the 760 x 500 design canvas scaled to the
 // chosen window size, the card cell, and the design-to-pixel mappings.
 
+#include "table/core/card_resources.h"
+
 #include <cstdint>
 
 namespace viz::layout {
@@ -38,7 +40,7 @@ struct TGeometry {
 };
 
 // Rounds to the nearest integer, ties to even.
-int RoundEven(double value);
+using table::RoundEven;
 
 // The geometry of a window-size mode. `clientWidth`/`clientHeight` are the
 // maximised client area, used by the full-screen mode only. `tallDeck` is
