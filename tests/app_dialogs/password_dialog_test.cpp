@@ -268,6 +268,20 @@ TEST_F(PasswordDialogTest, MissingWindowArtworkFallsBackToTheSecondGreyDesign) {
     EXPECT_FALSE(settings_.PurpleDialogs);
     EXPECT_EQ(settings_.DialogDesign, 2);
     EXPECT_EQ(missing, 1);
+
+    // With the pack's background the purple design stays.
+    settings_.PurpleDialogs = true;
+    std::vector<std::string> asked;
+    context.Art.WindowArtwork = [&](std::string_view name) {
+        asked.emplace_back(name);
+        QImage picture(20, 20, QImage::Format_RGB32);
+        picture.fill(QColor(90, 0, 140));
+        return picture;
+    };
+    TFormPassword purple(context);
+    EXPECT_TRUE(settings_.PurpleDialogs);
+    EXPECT_EQ(missing, 1);
+    EXPECT_EQ(asked, (std::vector<std::string>{"GFormPw", "GFormPwEng"}));
 }
 
 } // namespace
