@@ -201,10 +201,16 @@ void PaintPurpleHeader(QPainter& p, const TWindowContext& context, const TDialog
         p.drawImage(QRect(10, 8, 48, 48), art.Icon);
     }
     if (!art.Title.isNull()) {
-        const QImage title = art.Title.height() > 56
-                                 ? art.Title.scaledToHeight(56, Qt::SmoothTransformation)
-                                 : art.Title;
-        p.drawImage(QPoint((width - title.width()) / 2, 6), title);
+        // Fits between the icon and the right edge.
+        const int maxWidth = width - (art.Icon.isNull() ? 20 : 130);
+        QImage title = art.Title;
+        if (title.height() > 56) {
+            title = title.scaledToHeight(56, Qt::SmoothTransformation);
+        }
+        if (title.width() > maxWidth && maxWidth > 0) {
+            title = title.scaledToWidth(maxWidth, Qt::SmoothTransformation);
+        }
+        p.drawImage(QPoint((width - title.width()) / 2, 6 + (56 - title.height()) / 2), title);
     } else {
         const QRect band(60, 4, width - 120, 56);
         p.setFont(LargeFont(context.Settings, 26, true));

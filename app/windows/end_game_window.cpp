@@ -214,12 +214,18 @@ QRect TFormEndGame::textArea() const {
 }
 
 QRect TFormEndGame::lowerArea() const {
-    return QRect(10, 528, 600, 150);
+    return QRect(10, 526, 600, 146);
 }
 
 void TFormEndGame::PaintContent(QPainter& p) {
     const QRect text = textArea();
     if (Purple()) {
+        // A light plate under the animation.
+        QPainterPath plate;
+        plate.addRoundedRect(QRectF(244, 60, 132, 102), 8, 8);
+        p.fillPath(plate, QColor(250, 246, 232));
+        p.setPen(QPen(QColor(255, 220, 120), 2));
+        p.drawPath(plate);
         for (const QRect& panel : {text, lowerArea()}) {
             QPainterPath path;
             path.addRoundedRect(QRectF(panel), 14, 14);

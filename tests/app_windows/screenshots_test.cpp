@@ -3,6 +3,7 @@
 
 #include "app/windows/count_window.h"
 #include "app/windows/end_game_window.h"
+#include "app/windows/help_about.h"
 #include "app/windows/history_window.h"
 #include "app/windows/top_ten_window.h"
 #include "windows_fixture.h"
@@ -76,6 +77,11 @@ TEST_P(Screenshots, GeneralScore) {
 TEST_P(Screenshots, TopTen) {
     TFormTopTen window(*context_);
     Save(window, "top-ten");
+}
+
+TEST_P(Screenshots, About) {
+    TFormAbout window(*context_);
+    Save(window, "about");
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, Screenshots, ::testing::Values(false, true),

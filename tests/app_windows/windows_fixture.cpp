@@ -98,7 +98,8 @@ void WindowsFixture::WriteArtPack() {
     } windows[] = {{"History", {770, 530}, "History of games"},
                    {"EndG", {620, 720}, "Completion"},
                    {"Count", {325, 500}, "General score"},
-                   {"TopTen", {460, 700}, "Top Ten"}};
+                   {"TopTen", {460, 700}, "Top Ten"},
+                   {"About", {440, 405}, "About"}};
     for (const auto& w : windows) {
         list.push_back({pe::JpegType(), pe::ResourceId::Named(std::string("GForm") + w.name),
                         Encode(PurpleBackground(w.size), "JPG")});
