@@ -160,7 +160,10 @@ QString TFormPassword::Word(int row) const {
 }
 
 std::filesystem::path TFormPassword::ClubPath() const {
-    return context_.ProgramDir / std::string(storage::ClubFileNameFor(lanMode_));
+    // The club rows of the LAN option are those of the LAN club, whoever
+    // sets the LAN game up.
+    const bool netClub = context_.Settings.NetGame && !context_.LocalOnly;
+    return context_.ProgramDir / std::string(storage::ClubFileNameFor(netClub));
 }
 
 void TFormPassword::BuildControls() {
@@ -488,7 +491,7 @@ void TFormPassword::ButtonOkClick() {
         return;
     case EntryProblem::ClubFileUnreadable:
         ShowStatusText(Word(kRowCantFindFile) + QStringLiteral(" \"") +
-                           QString::fromStdString(std::string(storage::ClubFileNameFor(lanMode_))) +
+                           QString::fromStdString(ClubPath().filename().string()) +
                            QStringLiteral("\"!"),
                        verdict.Focus);
         return;

@@ -1,9 +1,10 @@
 #pragma once
 // The welcome dialog: a club member of rows 1..5 gives his password, a new
 // player (slot 6) types a name and a password twice. With the network-game
-// option on (and a LAN set-up to hand the entry to) the same dialog also sets
-// up the LAN game: server or client, the server's address and port, and the
-// machine's own addresses.
+// option on (and a LAN set-up to hand the entry to, `TLanHooks::StartAndWait`)
+// the same dialog also sets up the LAN game: server or client, the server's
+// address and port, and the machine's own addresses. Without that hook the
+// dialog only identifies the player, against the club of the current mode.
 
 #include "app/dialogs/player_entry.h"
 #include "storage/club_file.h"
@@ -88,7 +89,8 @@ public:
     // The player, once Ok succeeded.
     const std::optional<TConfirmedPlayer>& Confirmed() const { return confirmed_; }
     bool LanMode() const { return lanMode_; }
-    // The club file of this dialog: the LAN club in LAN mode.
+    // The club file of this dialog: the LAN club while the LAN option is on
+    // (except when renaming).
     std::filesystem::path ClubPath() const;
 
     // Handlers.

@@ -237,6 +237,22 @@ TEST_F(PasswordDialogTest, LanEntryChecksAddressAndPortBeforeStarting) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+TEST_F(PasswordDialogTest, LanOptionChecksThePasswordAgainstTheLanClub) {
+    folder_.WriteClub("Vizovu3.net", {{"Netta", 1.0, 2, 3, "lan"}});
+    settings_.NetGame = true;
+    auto context = Context(1);
+    TFormPassword dialog(context);
+    EXPECT_FALSE(dialog.LanMode()); // nobody to hand a LAN entry to
+    EXPECT_EQ(dialog.EditName()->text().trimmed(), "Netta");
+    dialog.EditPassword()->setText("abc"); // row 1 of the local club
+    dialog.ButtonOkClick();
+    EXPECT_EQ(Status(dialog), "The incorrect password!");
+    dialog.EditPassword()->setText("lan");
+    dialog.ButtonOkClick();
+    ASSERT_TRUE(dialog.Confirmed());
+    EXPECT_EQ(dialog.Confirmed()->Games, 2);
+}
+
 TEST_F(PasswordDialogTest, OwnAddressesFillTheBoxesInOrder) {
     settings_.NetGame = true;
     auto context = Context(6);
