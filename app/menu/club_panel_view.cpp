@@ -2,6 +2,7 @@
 
 #include "i18n/cp1251.h"
 #include "i18n/word_table.h"
+#include "storage/club_format.h"
 #include "table/button/button_painter.h"
 #include "table/render/fonts.h"
 #include "table/render/pictures.h"
@@ -80,6 +81,25 @@ Colours ColoursFor(const TClubPanel& panel, const TClubPanelLook& look) {
 }
 
 } // namespace
+
+TClubPanelInput ClubPanelInputFor(const storage::TSettings& settings,
+                                  const std::filesystem::path& programDir,
+                                  std::optional<TAccountRow> account) {
+    TClubPanelInput input;
+    input.Column = settings.ClubColumn == 2 ? 2 : 1;
+    input.Path = programDir / std::string(storage::ClubFileNameFor(settings.NetGame));
+    input.Language = i18n::Language(settings.Language);
+    input.FixedFace = settings.FontSpecial1;
+    // The LAN club has no account row.
+    if (!settings.NetGame) {
+        input.Account = std::move(account);
+    }
+    return input;
+}
+
+std::uint8_t SwitchedClubColumn(std::uint8_t column) {
+    return column == 2 ? 1 : 2;
+}
 
 QFont ClubListFont(const std::string& fixedFace) {
     return table::FaceFont(table::InstalledFace(fixedFace), 11, false);

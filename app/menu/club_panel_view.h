@@ -6,6 +6,7 @@
 #include "i18n/language.h"
 #include "storage/club_file.h"
 #include "storage/club_panel.h"
+#include "storage/settings.h"
 #include "table/controls/image_control.h"
 #include "table/layout/geometry.h"
 
@@ -14,6 +15,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -51,6 +53,17 @@ struct TClubPanel {
     std::array<QString, 3> TopThree;    // the best three of the local top ten (Panel1..Panel3)
     std::array<std::string, 9> Lines{}; // lines 1..9 of the file (ClubLines)
 };
+
+// The input for the menu as the settings have it: `ClubColumn`, the club
+// file of the current mode ("Vizovu3.net" while `NetGame` is on) in
+// `programDir`, the language and `FontSpecial1`.
+TClubPanelInput ClubPanelInputFor(const storage::TSettings& settings,
+                                  const std::filesystem::path& programDir,
+                                  std::optional<TAccountRow> account = std::nullopt);
+
+// `BMode`: the other column kind (1 <-> 2); the caller stores it in
+// `ClubColumn` and shows the panel again.
+std::uint8_t SwitchedClubColumn(std::uint8_t column);
 
 // The face the list is measured in: FontSpecial1 at height 11, regular.
 QFont ClubListFont(const std::string& fixedFace);

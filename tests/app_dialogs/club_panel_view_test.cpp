@@ -68,6 +68,29 @@ TEST(ClubPanelView, FittingWithRealMetricsEndsCutNamesWithDots) {
     EXPECT_EQ(width(zhe), QFontMetrics(wide).horizontalAdvance(QString::fromUtf8("Ж")));
 }
 
+TEST(ClubPanelView, ModeButtonSwitchesTheColumnsOfTheCurrentClub) {
+    ClubFolder folder;
+    folder.WriteClub("Vizovu3.clb", {FiveMembers()[0]});
+    folder.WriteClub("Vizovu3.net", {FiveMembers()[1]});
+    storage::TSettings settings;
+    storage::TClubState club;
+    settings.ClubColumn = SwitchedClubColumn(settings.ClubColumn);
+    EXPECT_EQ(settings.ClubColumn, 2);
+    auto panel = ShowClubPanel(ClubPanelInputFor(settings, folder.Path()), club);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Header, " The members of club    Games   Rating ");
+    EXPECT_EQ(panel->Rows[0], "Anna" + QString(16, ' ') + "       41   12,50");
+
+    settings.ClubColumn = SwitchedClubColumn(settings.ClubColumn);
+    settings.NetGame = true;
+    const TAccountRow account{"Nick", 1, 2, 3, 4.0};
+    panel = ShowClubPanel(ClubPanelInputFor(settings, folder.Path(), account), club);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Header, " The members of club    Games    Score ");
+    EXPECT_EQ(panel->Rows[0].left(5), "Boris");
+    EXPECT_EQ(panel->Row5Style, ClubRowStyle::Navy); // no account row in the LAN club
+}
+
 TEST(ClubPanelView, SignedInAccountTakesRowFive) {
     ClubFolder folder;
     const auto path = folder.WriteClub("Vizovu3.clb", FiveMembers());
