@@ -304,9 +304,9 @@ void TFormEndGame::PaintContent(QPainter& p) {
         p.drawText(digits, Qt::AlignHCenter | Qt::AlignTop, QString::number(values_.EndBonus));
     }
     if (layout_.AccountPicture) {
-        // Grey designs: window coordinates, beside the animation above the
-        // first row; purple: on the text picture.
-        const QPoint at = Purple() ? text.topLeft() + QPoint(328, 15) : QPoint(358, 70);
+        // Grey designs: beside the animation above the first row, at
+        // (358, 70) of the window in design 2; purple: on the text picture.
+        const QPoint at = Purple() ? text.topLeft() + QPoint(328, 15) : QPoint(358, text.y() + 5);
         p.drawImage(QRect(at, QSize(32, 32)), BuiltinPicture(context_, "Account48"));
     }
 }

@@ -1,4 +1,4 @@
-// Pictures of every window in grey design 2 and in the purple design, kept
+// Pictures of every window in the three grey designs and the purple design, kept
 // under the build folder for review.
 
 #include "app/windows/count_window.h"
@@ -15,14 +15,14 @@
 namespace viz::windows {
 namespace {
 
-class Screenshots : public test::WindowsFixture, public ::testing::WithParamInterface<bool> {
+class Screenshots : public test::WindowsFixture, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         WindowsFixture::SetUp();
         LastShownHistoryFile() = 0;
         WriteArtPack();
-        settings_.PurpleDialogs = GetParam();
-        settings_.DialogDesign = 2;
+        settings_.PurpleDialogs = GetParam() == 0;
+        settings_.DialogDesign = static_cast<std::uint8_t>(GetParam() == 0 ? 2 : GetParam());
         WriteHistoryFile(1, {{"Mr.X", 1, 12, 1.2, 0},
                              {"Cy/Bob/Ann", 1, -12, -0.05, 3},
                              {"Anna", 1, 30, 0.0, 1},
@@ -43,9 +43,11 @@ protected:
         const QString dir = VIZ_SCREENSHOT_DIR;
         QDir().mkpath(dir);
         const QString file =
-            dir + "/" + QString::fromStdString(name) + (GetParam() ? "-purple" : "-grey2") + ".png";
+            dir + "/" + QString::fromStdString(name) +
+            (GetParam() == 0 ? QString("-purple") : QString("-grey%1").arg(GetParam())) + ".png";
         EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
-        EXPECT_EQ(settings_.PurpleDialogs, GetParam()) << "the pack has the artwork";
+        EXPECT_EQ(settings_.PurpleDialogs, GetParam() == 0) << "the pack has the artwork";
+        EXPECT_EQ(settings_.DialogDesign, GetParam() == 0 ? 2 : GetParam());
     }
 };
 
@@ -84,8 +86,9 @@ TEST_P(Screenshots, About) {
     Save(window, "about");
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, Screenshots, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Purple" : "Grey2"; });
+INSTANTIATE_TEST_SUITE_P(Designs, Screenshots, ::testing::Values(0, 1, 2, 3), [](const auto& info) {
+    return info.param == 0 ? std::string("Purple") : "Grey" + std::to_string(info.param);
+});
 
 } // namespace
 } // namespace viz::windows

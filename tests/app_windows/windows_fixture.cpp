@@ -109,6 +109,21 @@ void WindowsFixture::WriteArtPack() {
         list.push_back({pe::RcDataType(), pe::ResourceId::Named(std::string("GIcon48") + w.name),
                         Encode(Icon(QColor(200, 60, 200)), "PNG")});
     }
+    // Title pictures of grey design 1.
+    for (const char* title : {"HistoryEng", "EndGameEng", "CountInfo", "TopTenEng", "AboutEng"}) {
+        QImage picture(360, 40, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont font("DejaVu Serif");
+        font.setPixelSize(26);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(QColor(128, 0, 0));
+        p.drawText(picture.rect(), Qt::AlignCenter, QString(title).remove("Eng"));
+        p.end();
+        list.push_back({pe::RcDataType(), pe::ResourceId::Named(title), Encode(picture, "PNG")});
+    }
     // The club emblems of the pack: the program's own ones will do.
     for (char c = 'A'; c <= 'G'; ++c) {
         std::span<const std::uint8_t> bytes;
