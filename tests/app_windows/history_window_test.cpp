@@ -95,6 +95,17 @@ TEST_F(HistoryWindow, ManyRowsNarrowThePlayerColumnAndTheChoiceIsRemembered) {
     EXPECT_EQ(again.ShownFile(), 1) << "the file shown last during the run";
 }
 
+TEST_F(HistoryWindow, MoreThanSixteenFilesWidenTheList) {
+    for (int n = 1; n <= 17; ++n) {
+        WriteHistoryFile(n, {Games()[static_cast<std::size_t>(n % 4)]});
+    }
+    TFHistory window(*context_);
+    EXPECT_EQ(window.ListBox1()->count(), 17);
+    EXPECT_EQ(window.ListBox1()->width(), 193);
+    EXPECT_EQ(window.Button1()->width(), 193);
+    EXPECT_EQ(window.ShownFile(), 17);
+}
+
 TEST_F(HistoryWindow, NoFilesGivesTheDisabledPlaceholder) {
     TFHistory window(*context_);
     ASSERT_EQ(window.ListBox1()->count(), 1);
