@@ -820,7 +820,10 @@ void TGame::EndDeal(int lastSeat) {
         state_.ResultPanelShown = true;
         host_.ShowResultPanel(state_.GameResult);
         state_.Button7.Enabled = false;
-        state_.Button8 = {ButtonCaption::ExitToMenu, controller};
+        // Every copy of a LAN game may leave; in a tournament only seat 1
+        // until the result message arrives.
+        const bool mayLeave = setup_.Mode != GameMode::Tournament || setup_.OwnSeat == 1;
+        state_.Button8 = {ButtonCaption::ExitToMenu, mayLeave};
         state_.GameOver = true;
         state_.Phase = kPhaseGameOver;
         Emit(TGameEvent{TGameEvent::Kind::GameOver});

@@ -84,6 +84,25 @@ TEST_F(NetworkInputTest, ExchangeStepsOutOfPlaceAreRefused) {
     EXPECT_EQ(Receive("5ч"), MoveError::NotInTurn);
 }
 
+TEST_F(NetworkInputTest, AClientMayLeaveAtTheEndButNotDealTheNextRound) {
+    state.Hands[1] = Hand("9к");
+    state.Hands[2] = Hand("");
+    state.Hands[3] = Hand("5к 7к");
+    state.Place[2] = 3;
+    state.DealNumber = 2;
+    ASSERT_EQ(Receive("9к"), MoveError::None); // only seat 3 holds cards now
+    EXPECT_EQ(state.Phase, kPhaseDealOver);
+    EXPECT_FALSE(state.Button7.Enabled); // only the server deals the next round
+    state.DealNumber = 3;
+    state.Phase = 1;
+    state.Hands[1] = Hand("9к");
+    state.Hands[3] = Hand("5к 7к");
+    ASSERT_EQ(Receive("9к"), MoveError::None);
+    EXPECT_EQ(state.Phase, kPhaseGameOver);
+    EXPECT_TRUE(state.Button8.Enabled);
+    EXPECT_EQ(state.Button8.Caption, ButtonCaption::ExitToMenu);
+}
+
 TEST_F(NetworkInputTest, TheReturnedCardSlotIsChecked) {
     // Second deal: seat 1 (remote) is Zizovi, this copy's player the Citizen.
     state.ZandarSeat = 1;
