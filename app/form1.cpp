@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -46,6 +47,9 @@ enum WordRowNumber : int {
     kRowIncorrectFile = 92,
     kRowCantFindFile = 93,
     kRowDiskWriteError = 97,
+    kRowInterrupted = 101,
+    kRowPressOkForMenu = 102,
+    kRowOneOfPlayer = 112,
     kRowToBegin = 413,
     kRowToBeginOfRound = 414,
     kRowRound = 415,
@@ -108,6 +112,12 @@ void TForm1::FormCreate() {
         imageSay_[seat]->setObjectName(QStringLiteral("ImageSay%1").arg(seat));
     }
     imageStol_->setObjectName(QStringLiteral("ImageStol"));
+    imageMemo_ = new table::TImageControl(this);
+    imageMemo_->setObjectName(QStringLiteral("ImageMemo"));
+    edit1_ = new QLineEdit(this);
+    edit1_->setObjectName(QStringLiteral("Edit1"));
+    edit1_->setMaxLength(15);
+    connect(edit1_, &QLineEdit::returnPressed, this, [this] { SendChatLine(); });
     imageKon_->setObjectName(QStringLiteral("ImageKon"));
     imageCards_[kHumanSeat]->OnMouseUp = [this](QMouseEvent* e) { ImageCards3MouseUp(e); };
     for (int seat = 1; seat < kHumanSeat; ++seat) {
@@ -139,6 +149,12 @@ void TForm1::FormCreate() {
     button9_->setObjectName(QStringLiteral("Button9"));
     button10_->setObjectName(QStringLiteral("Button10"));
     button11_->setObjectName(QStringLiteral("Button11"));
+    bitBtn1_ = makeButton([this] { SendChatLine(); });
+    bitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
+    bitBtn1_->setText(QStringLiteral(">"));
+
+    lan_ = std::make_unique<TLanLink>(game_);
+    lan_->SetNoticeHandler([this](const net::LanNotice& notice) { OnLanNotice(notice); });
 
     CreateMenuControls();
 
@@ -362,6 +378,19 @@ void TForm1::HideGameControls() {
     imageKon_->hide();
     button7_->hide();
     button8_->hide();
+    ConfigureChat(false);
+}
+
+void TForm1::ConfigureChat(bool visible) {
+    imageMemo_->setVisible(visible);
+    edit1_->setVisible(visible);
+    bitBtn1_->setVisible(visible);
+    if (visible) {
+        imageMemo_->Place(toRect(layout::TableChat(geometry_)));
+        edit1_->setGeometry(toRect(layout::ChatInput(geometry_)));
+        bitBtn1_->setGeometry(toRect(layout::ChatSendButton(geometry_)));
+        renderer_.DrawTableChat(*imageMemo_, chatLines_);
+    }
 }
 
 void TForm1::ShowGameTable() {
@@ -382,6 +411,7 @@ void TForm1::ShowGameTable() {
     imageKon_->Place(toRect(layout::RoundCounter(geometry_)));
     imageStol_->show();
     imageKon_->show();
+    ConfigureChat(lan_->Active());
     // The action buttons sit right of the human's hand.
     const int h = layout::RoundEven(30 * geometry_.Scale);
     button7_->setGeometry(layout::ScaleX(geometry_, 625, 120), layout::ScaleY(geometry_, 395, 30),
@@ -402,6 +432,10 @@ void TForm1::Timer1Timer() {
         game_.Timer1Timer();
     } else if (menuShown_) {
         AnimateMenu();
+        if (lan_->Game().CloseListenerPending) {
+            lan_->Game().CloseListenerPending = false;
+            lan_->Leave();
+        }
     }
 }
 
@@ -538,15 +572,118 @@ void TForm1::PlaySoundResource(std::string_view name, bool wait) {
     table::PlaySoundResource(resources_, sound_, name, wait, settings_.Sound);
 }
 
-void TForm1::SendToOtherCopies(const TNetAction&) {}
+void TForm1::SendToOtherCopies(const TNetAction& action) {
+    if (game_.Setup().Mode == GameMode::Lan && lan_->Active()) {
+        lan_->SendAction(action);
+    }
+}
 
 void TForm1::OnGameEvent(const TGameEvent& event) {
+    if (event.Type == TGameEvent::Kind::DealSetUp && game_.Setup().Mode == GameMode::Lan) {
+        lan_->OnDealSetUp(state_, game_.Rules());
+    }
     if (event.Type == TGameEvent::Kind::DealSetUp) {
         if (imageKon_->isVisible()) {
             renderer_.DrawRoundCounter(*imageKon_, Word(kRowRound), state_.DealNumber);
             imageKon_->setToolTip(
                 QStringLiteral("%1: %2 / 20").arg(Word(412)).arg(state_.GameNumber));
         }
+    }
+}
+
+// ---------------------------------------------------------------- LAN games
+
+void TForm1::StartLanServerGame() {
+    TTableSetup setup;
+    setup.Mode = GameMode::Lan;
+    setup.OwnSeat = 1;
+    setup.ComputerSeat = lan_->Session().ComputerSeat();
+    setup.CardFlight = settings_.FlyCards;
+    TGameRules rules;
+    rules.Duration = settings_.Duration;
+    rules.QuickGame = settings_.QuickGame;
+    rules.NoJokers = settings_.NoJokers;
+    game_.Configure(setup, rules);
+    net::SetEngineSeatNames(lan_->Game(), state_);
+    menuShown_ = false;
+    genCount_->setEnabled(true);
+    quit_->setEnabled(true);
+    chatLines_ = {};
+    ShowGameTable();
+    game_.DealRound(false);
+}
+
+void TForm1::ShowLanClientTable() {
+    net::SetEngineSeatNames(lan_->Game(), state_);
+    menuShown_ = false;
+    genCount_->setEnabled(true);
+    quit_->setEnabled(true);
+    chatLines_ = {};
+    ShowGameTable();
+}
+
+void TForm1::AddTableChatLine(int seat, const QString& text) {
+    auto free = std::find_if(chatLines_.begin(), chatLines_.end(),
+                             [](const auto& line) { return line.Seat == 0; });
+    if (free == chatLines_.end()) {
+        std::rotate(chatLines_.begin(), chatLines_.begin() + 1, chatLines_.end());
+        free = chatLines_.end() - 1;
+    }
+    *free = {seat, text};
+    if (imageMemo_->isVisible()) {
+        renderer_.DrawTableChat(*imageMemo_, chatLines_);
+    }
+}
+
+void TForm1::SendChatLine() {
+    const QString text = edit1_->text();
+    if (text.isEmpty() || !lan_->SendChat(text.toStdString())) {
+        return;
+    }
+    edit1_->clear();
+}
+
+void TForm1::OnLanNotice(const net::LanNotice& notice) {
+    using Kind = net::LanNotice::Kind;
+    switch (notice.Type) {
+    case Kind::ChatLine:
+        AddTableChatLine(notice.Seat, QString::fromStdString(notice.Text));
+        if (notice.Seat != lan_->Game().LanSeat) {
+            PlaySoundResource("WToMenK", false);
+        }
+        break;
+    case Kind::ChatCleared:
+        chatLines_ = {};
+        edit1_->setEnabled(true);
+        bitBtn1_->setEnabled(true);
+        if (imageMemo_->isVisible()) {
+            renderer_.DrawTableChat(*imageMemo_, chatLines_);
+        }
+        break;
+    case Kind::ChatDisabled:
+        edit1_->setEnabled(false);
+        bitBtn1_->setEnabled(false);
+        break;
+    case Kind::GameInterrupted:
+        PlaySoundResource("WWrongs", false);
+        QMessageBox::warning(this, windowTitle(),
+                             Word(kRowOneOfPlayer) + QLatin1Char(' ') + Word(kRowInterrupted) +
+                                 QStringLiteral("\n\r") + Word(kRowPressOkForMenu));
+        HideGameControls();
+        ReturnToMenu();
+        break;
+    case Kind::NamesChanged:
+        net::SetEngineSeatNames(lan_->Game(), state_);
+        break;
+    case Kind::SeatGranted:
+    case Kind::ClientAdmitted:
+    case Kind::SeatsReleased:
+    case Kind::NoAccessibleGames:
+        // The LAN setup windows follow these.
+        break;
+    }
+    if (lanNoticeObserver_) {
+        lanNoticeObserver_(notice);
     }
 }
 
@@ -646,6 +783,7 @@ void TForm1::UpdateClubFile() {
 
 void TForm1::ReturnToMenu() {
     game_.LeaveGame();
+    lan_->Leave();
     HideGameControls();
     genCount_->setEnabled(false);
     quit_->setEnabled(false);

@@ -4,6 +4,7 @@
 // game and closing the program.
 
 #include "app/assets_art.h"
+#include "app/lan_link.h"
 #include "app/window_engine_host.h"
 #include "engine/deck.h"
 #include "engine/engine_state.h"
@@ -31,6 +32,7 @@
 #include <string_view>
 
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QAction;
 
@@ -64,6 +66,18 @@ public:
     void SendToOtherCopies(const TNetAction& action);
     void OnGameEvent(const TGameEvent& event);
     void Sleep(int milliseconds);
+
+    // LAN games: the link, and the start of a game on the server once its
+    // waiting window is confirmed (players admitted).
+    TLanLink& Lan() { return *lan_; }
+    void StartLanServerGame();
+    // A client's table is shown when its seat is granted; the server's deal
+    // starts the game.
+    void ShowLanClientTable();
+    // The LAN setup windows watch the notices while they are open.
+    void SetLanNoticeObserver(std::function<void(const net::LanNotice&)> observer) {
+        lanNoticeObserver_ = std::move(observer);
+    }
 
     bool IntroShown() const { return introShown_; }
     bool MenuShown() const { return menuShown_; }
@@ -119,6 +133,10 @@ private:
     void UpdateClubFile();
     std::filesystem::path ClubFilePath() const;
     void ReturnToMenu();
+    void OnLanNotice(const net::LanNotice& notice);
+    void AddTableChatLine(int seat, const QString& text);
+    void SendChatLine();
+    void ConfigureChat(bool visible);
     bool AskYesNo(const QString& text);
 
     QString Word(int row) const;
@@ -174,6 +192,12 @@ private:
     button::TDadEdivoButton* button9_ = nullptr;
     button::TDadEdivoButton* button10_ = nullptr;
     button::TDadEdivoButton* button11_ = nullptr;
+    std::unique_ptr<TLanLink> lan_;
+    std::function<void(const net::LanNotice&)> lanNoticeObserver_;
+    table::TImageControl* imageMemo_ = nullptr;
+    QLineEdit* edit1_ = nullptr;
+    button::TDadEdivoButton* bitBtn1_ = nullptr;
+    std::array<table::TTableRenderer::TChatLine, 4> chatLines_{};
     flight::TCardFlight flight_;
     flight::TFlightOverlay* flightOverlay_ = nullptr;
     QMenu* popup_ = nullptr;

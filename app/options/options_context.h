@@ -44,26 +44,26 @@ struct TOptionsContext {
 
     // Base address of the pack download service ("https://host"); empty:
     // no service, a download click fails at once.
-    std::string DownloadBase;
+    std::string DownloadBase{};
     // The screen the size list is offered for; empty: the window's screen.
-    QSize ScreenSize;
+    QSize ScreenSize{};
 
     // Re-labels the main window (its caption, menu buttons and panels) and
     // reloads the pictures with words drawn into them.
-    std::function<void()> ApplyLanguage;
+    std::function<void()> ApplyLanguage{};
     // Applies WindowSize to the main window (geometry, pictures, layout).
-    std::function<void()> ApplyWindowSize;
-    std::function<void(TPictureSet)> ReloadPictures;
-    std::function<void(TOptionsEffect)> Effect;
+    std::function<void()> ApplyWindowSize{};
+    std::function<void(TPictureSet)> ReloadPictures{};
+    std::function<void(TOptionsEffect)> Effect{};
     // A sound resource of the program ("WWrongs", "WToMenK"); the Options
     // window asks only while Sound is on.
-    std::function<void(std::string_view name)> PlaySound;
+    std::function<void(std::string_view name)> PlaySound{};
     // The click effect of a button (the Options window checks SaluteButtons).
-    std::function<void()> TouchEffect;
+    std::function<void()> TouchEffect{};
     // The missing-file message for a pack; empty: the "Attention" box.
-    std::function<void(const std::string& packFile)> MissingFile;
+    std::function<void(const std::string& packFile)> MissingFile{};
     // Opens the passport window; empty: the "Passport" button is disabled.
-    std::function<void()> ShowPassport;
+    std::function<void()> ShowPassport{};
 };
 
 } // namespace viz::options

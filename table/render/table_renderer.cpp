@@ -211,3 +211,41 @@ void TTableRenderer::DrawResultPanel(TImageControl& control, const QString& line
 }
 
 } // namespace viz::table
+
+namespace viz::table {
+
+void TTableRenderer::DrawTableChat(TImageControl& control, const std::array<TChatLine, 4>& lines) {
+    PaintBackgroundCrop(control);
+    QPainter painter(&control.Canvas());
+    painter.drawImage(0, 0, Frame("RamkaERSm", "RamkaERBg", control.size()));
+    // The chat uses the serif face at a plain height, without the family's
+    // percentage.
+    const QFont font = FaceFont(InstalledFace(fonts_.Serif), ScaleValue(geometry_, 14));
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    static constexpr std::uint32_t kSeatColours[5] = {0x000000, 0x000080, 0x800000, 0x008000,
+                                                      0x008080};
+    for (int j = 1; j <= 4; ++j) {
+        const TChatLine& line = lines[j - 1];
+        if (line.Seat == 0) {
+            continue;
+        }
+        QString text = line.Text;
+        int removed = 0;
+        while (metrics.horizontalAdvance(text) > ScaleValue(geometry_, 85) && removed < 12 &&
+               !text.isEmpty()) {
+            text.chop(1);
+            ++removed;
+        }
+        if (removed > 0) {
+            text += QStringLiteral("...");
+        }
+        painter.setPen(ColorRef(kSeatColours[line.Seat >= 1 && line.Seat <= 4 ? line.Seat : 0]));
+        painter.drawText(ScaleValue(geometry_, 20),
+                         ScaleValue(geometry_, 14 * j + 3) + metrics.ascent(), text);
+    }
+    painter.end();
+    control.Refresh();
+}
+
+} // namespace viz::table

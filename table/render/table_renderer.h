@@ -57,6 +57,14 @@ public:
     // The result panel over the table centre at the end of a game.
     void DrawResultPanel(TImageControl& control, const QString& line1, const QString& line2);
 
+    // The four-line table chat: each line in the colour of the seat (1..4)
+    // that wrote it; seat 0 marks a free line.
+    struct TChatLine {
+        int Seat = 0;
+        QString Text;
+    };
+    void DrawTableChat(TImageControl& control, const std::array<TChatLine, 4>& lines);
+
     // The card x positions of a hand area for `count` cards.
     layout::TFan HandFan(const TImageControl& control, int count) const;
 
