@@ -118,10 +118,9 @@ TGifSaveResult TGifRecording::Finish(const std::filesystem::path& target, int la
         // giflib creates its file for the owner alone; a recording is a
         // picture to share like any other.
         using std::filesystem::perms;
-        std::filesystem::permissions(target,
-                                     perms::owner_read | perms::owner_write | perms::group_read |
-                                         perms::others_read,
-                                     ec);
+        std::filesystem::permissions(
+            target, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read,
+            ec);
     }
     std::filesystem::remove(workFile_, ec);
     result.Saved = ok;

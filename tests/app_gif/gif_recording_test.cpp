@@ -148,6 +148,7 @@ TEST_F(TempDir, RecordedDealDecodesAsGif89aWithItsFramesAndDelays) {
     EXPECT_EQ(saved.Frames, 6);
     EXPECT_FALSE(recording.Running());
     EXPECT_FALSE(fs::exists(dir_ / "work.part"));
+    EXPECT_NE(fs::status(target).permissions() & fs::perms::others_read, fs::perms::none);
 
     const test::DecodedGif gif = test::DecodeGif(target);
     ASSERT_TRUE(gif.ok);
