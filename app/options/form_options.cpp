@@ -5,20 +5,20 @@
 #include "app/options/pack_files.h"
 #include "i18n/language.h"
 #include "i18n/word_table.h"
-#include "table/flight/form_speed.h"
 #include "table/attention.h"
+#include "table/flight/form_speed.h"
 #include "table/render/fonts.h"
 #include "table/render/pictures.h"
 #include "table/render/table_renderer.h"
 
-#include <QComboBox>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
-#include <QButtonGroup>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -332,8 +332,8 @@ void TFormOptions::Relabel() {
     const i18n::Language lang(context_.Settings.Language);
     auto w = [&](int row) { return OptionsWord(row, lang); };
     setWindowTitle(w(kRowOptions));
-    const int pageRows[kPageCount] = {kRowGeneral, kRowCards, kRowDecks,     kRowGame,  kRowFonts,
-                                      kRowBG,      kRowSaveGames, -1, kRowDesign};
+    const int pageRows[kPageCount] = {kRowGeneral, kRowCards,     kRowDecks, kRowGame,  kRowFonts,
+                                      kRowBG,      kRowSaveGames, -1,        kRowDesign};
     for (int i = 0; i < kPageCount; ++i) {
         PageControl1->setTabText(i, pageRows[i] < 0 ? QStringLiteral("DLL") : w(pageRows[i]));
     }
@@ -351,8 +351,8 @@ void TFormOptions::Relabel() {
     CheckBox4->setText(w(kRowFlyCards));
     CheckBoxCur->setText(w(kRowRedCursor));
     CheckBoxBut->setText(w(kRowNewButtons));
-    Button3->setText(flight::SpeedButtonCaption(i18n::Word(kRowSpeed, lang),
-                                                context_.Settings.Speed));
+    Button3->setText(
+        flight::SpeedButtonCaption(i18n::Word(kRowSpeed, lang), context_.Settings.Speed));
     Button4->setText(w(kRowPassport));
 
     // Cards and decks.
@@ -426,7 +426,8 @@ void TFormOptions::ShowWindowSizes() {
     const i18n::Language lang(context_.Settings.Language);
     QSize screen = context_.ScreenSize;
     if (screen.isEmpty()) {
-        const QScreen* current = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
+        const QScreen* current =
+            parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
         if (current != nullptr) {
             screen = current->size();
         }

@@ -225,10 +225,10 @@ private:
     TOptionsContext context_;
     int design_ = 2; // 0 purple, else grey 1..3
     int headerHeight_ = 65;
-    QImage jpeg_;      // purple background
-    QImage title_;     // purple / grey 1 / grey 3 title picture
-    QImage banner_;    // grey 2 banner, grey 3 ribbon
-    QImage icon_;      // "GIcon48Opt" (one frame or a strip)
+    QImage jpeg_;   // purple background
+    QImage title_;  // purple / grey 1 / grey 3 title picture
+    QImage banner_; // grey 2 banner, grey 3 ribbon
+    QImage icon_;   // "GIcon48Opt" (one frame or a strip)
     QImage preview_;
     int decorPhase_ = 0;
     bool showing_ = false; // controls are being set from the settings

@@ -2,14 +2,13 @@
 // store the field at once, then let the main window follow.
 
 #include "app/options/form_options.h"
-
 #include "app/options/language_broadcast.h"
 #include "app/options/options_rules.h"
 #include "app/options/options_words.h"
 #include "app/options/pack_files.h"
+#include "i18n/word_table.h"
 #include "table/attention.h"
 #include "table/core/card_resources.h"
-#include "i18n/word_table.h"
 #include "table/flight/form_speed.h"
 #include "table/pe/resource_id.h"
 
@@ -109,7 +108,8 @@ void TFormOptions::MissingFile(const std::string& packFile) {
         context_.MissingFile(packFile);
         return;
     }
-    const QString cantFind = OptionsWord(kRowCantFindFile, i18n::Language(context_.Settings.Language));
+    const QString cantFind =
+        OptionsWord(kRowCantFindFile, i18n::Language(context_.Settings.Language));
     table::ShowAttention(table::MissingFileMessage(cantFind, QString::fromStdString(packFile)), {},
                          {}, this);
 }
@@ -285,8 +285,8 @@ void TFormOptions::Button3Click() {
     }
     flight::TFormSpeed form(flight::TSpeedFormContext{s, art, click, {}}, this);
     form.exec();
-    Button3->setText(flight::SpeedButtonCaption(
-        i18n::Word(kRowSpeed, i18n::Language(s.Language)), s.Speed));
+    Button3->setText(
+        flight::SpeedButtonCaption(i18n::Word(kRowSpeed, i18n::Language(s.Language)), s.Speed));
 }
 
 void TFormOptions::Button4Click() {
@@ -456,9 +456,9 @@ bool TFormOptions::DownloadPack(int n) {
         context_.TouchEffect();
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = !context_.DownloadBase.empty() &&
-                    DownloadFile(DownloadUrl(context_.DownloadBase, file),
-                                 DownloadTarget(context_.Resources, file));
+    const bool ok =
+        !context_.DownloadBase.empty() && DownloadFile(DownloadUrl(context_.DownloadBase, file),
+                                                       DownloadTarget(context_.Resources, file));
     PlaySound(ok ? "WToMenK" : "WWrongs");
     QApplication::restoreOverrideCursor();
     RefreshDownloadButtons();
@@ -498,9 +498,8 @@ void TFormOptions::ComboBoxD2Change() {
     context_.Settings.TableDesign = static_cast<std::uint8_t>(item);
     const bool dialogsBefore = context_.Settings.PurpleDialogs;
     const int designBefore = context_.Settings.DialogDesign;
-    if (!CheckDesignArtwork() &&
-        (dialogsBefore != context_.Settings.PurpleDialogs ||
-         designBefore != context_.Settings.DialogDesign)) {
+    if (!CheckDesignArtwork() && (dialogsBefore != context_.Settings.PurpleDialogs ||
+                                  designBefore != context_.Settings.DialogDesign)) {
         LayOutForDesign();
     }
     UpdateEnabling();

@@ -2,7 +2,6 @@
 // settings in them, and the rules that enable them.
 
 #include "app/options/form_options.h"
-
 #include "app/options/icon_item_delegate.h"
 #include "app/options/options_rules.h"
 #include "app/options/options_words.h"
@@ -98,8 +97,8 @@ button::TDadEdivoButton* TFormOptions::MakeDownloadButton(QWidget* parent, const
     b->OnMouseEnter = [this, pack](button::TDadEdivoButton* sender) {
         const QString hint = OptionsWord(kRowDownload, i18n::Language(context_.Settings.Language)) +
                              QLatin1Char(' ') + QString::fromUtf8(PackFileName(pack).data());
-        QToolTip::showText(sender->mapToGlobal(QPoint(sender->width() / 2, sender->height())),
-                           hint, sender, QRect(), 5000);
+        QToolTip::showText(sender->mapToGlobal(QPoint(sender->width() / 2, sender->height())), hint,
+                           sender, QRect(), 5000);
     };
     b->OnMouseLeave = [](button::TDadEdivoButton*) { QToolTip::hideText(); };
     return b;
@@ -139,15 +138,15 @@ QWidget* TFormOptions::BuildGeneral() {
     ComboBoxLan->setItemDelegate(new TIconItemDelegate(20, ComboBoxLan));
     for (const i18n::LanguageInfo& info : i18n::AllLanguages()) {
         table::TPngImage flag;
-        table::LoadPackPng(context_.Resources,
-                           "FlagO" + std::string(info.voiceCode), "", flag);
+        table::LoadPackPng(context_.Resources, "FlagO" + std::string(info.voiceCode), "", flag);
         QIcon icon;
         if (!flag.Image.isNull()) {
             icon = QIcon(QPixmap::fromImage(
                 flag.Image.scaled(16, 11, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
         }
-        ComboBoxLan->addItem(icon, QString::fromUtf8(info.shownName.data(),
-                                                     static_cast<qsizetype>(info.shownName.size())));
+        ComboBoxLan->addItem(icon,
+                             QString::fromUtf8(info.shownName.data(),
+                                               static_cast<qsizetype>(info.shownName.size())));
     }
     ComboBoxWSize = NewList(page, QRect(10, 46, 215, 26), 0);
     CheckBoxNet = NewCheck(page, QRect(12, 80, 213, 24));
@@ -159,8 +158,8 @@ QWidget* TFormOptions::BuildGeneral() {
 
     GroupBox1 = new QGroupBox(page);
     GroupBox1->setGeometry(240, 4, 238, 222);
-    QCheckBox** boxes[] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4, &CheckBoxCur,
-                           &CheckBoxBut};
+    QCheckBox** boxes[] = {&CheckBox1, &CheckBox2,   &CheckBox3,
+                           &CheckBox4, &CheckBoxCur, &CheckBoxBut};
     for (int i = 0; i < 6; ++i) {
         *boxes[i] = NewCheck(GroupBox1, QRect(12, 24 + 32 * i, 220, 24));
     }
@@ -192,9 +191,8 @@ QWidget* TFormOptions::BuildDecks() {
     ComboBox2 = NewList(page, QRect(10, 12, 260, 26), kBackDesigns);
     RadioGroup2 = new QGroupBox(page);
     RadioGroup2->setGeometry(10, 52, 260, 120);
-    RadioGroup2Items =
-        NewRadios(RadioGroup2, {QRect(14, 24, 236, 24), QRect(14, 56, 236, 24),
-                                QRect(14, 88, 236, 24)});
+    RadioGroup2Items = NewRadios(
+        RadioGroup2, {QRect(14, 24, 236, 24), QRect(14, 56, 236, 24), QRect(14, 88, 236, 24)});
     MakeDownloadButton(page, QRect(300, 12, 170, 30), 2)->setText(QStringLiteral("DadEdivo06B"));
     return page;
 }
@@ -207,8 +205,8 @@ QWidget* TFormOptions::BuildGame() {
     CheckBox6 = NewCheck(GroupBox2, QRect(14, 62, 206, 24));
     RadioGroup4 = new QGroupBox(page);
     RadioGroup4->setGeometry(250, 6, 228, 100);
-    RadioGroup4Items = NewRadios(RadioGroup4, {QRect(20, 44, 60, 24), QRect(90, 44, 60, 24),
-                                               QRect(160, 44, 60, 24)});
+    RadioGroup4Items = NewRadios(
+        RadioGroup4, {QRect(20, 44, 60, 24), QRect(90, 44, 60, 24), QRect(160, 44, 60, 24)});
     for (int i = 0; i < 3; ++i) {
         RadioGroup4Items->button(i)->setText(QString::number(3 + i));
     }

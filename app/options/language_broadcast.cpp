@@ -17,7 +17,8 @@ void TLanguageBroadcast::Subscribe(QObject* owner, Relabel relabel) {
 }
 
 void TLanguageBroadcast::Unsubscribe(const QObject* owner) {
-    std::erase_if(entries_, [owner](const Entry& e) { return e.Owner.isNull() || e.Owner == owner; });
+    std::erase_if(entries_,
+                  [owner](const Entry& e) { return e.Owner.isNull() || e.Owner == owner; });
 }
 
 void TLanguageBroadcast::Broadcast(i18n::Language language) {
@@ -34,7 +35,7 @@ void TLanguageBroadcast::Broadcast(i18n::Language language) {
 
 int TLanguageBroadcast::Count() const {
     return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
-                                           [](const Entry& e) { return !e.Owner.isNull(); }));
+                                          [](const Entry& e) { return !e.Owner.isNull(); }));
 }
 
 } // namespace viz::options

@@ -9,16 +9,14 @@ namespace {
 
 using Cells = std::array<const char*, i18n::kLanguageCount>;
 
-constexpr Cells kNoJokers = {"No Jokers",       "Без джокеров",      "Ohne Joker",
-                             "Sans jokers",     "Sin comodines",     "无王牌",
-                             "Senza jolly",     "Bez žolíků",        "ジョーカーなし",
-                             "조커 없음"};
-constexpr Cells kQuickGame = {"Quick game",     "Быстрая игра",       "Schnelles Spiel",
-                              "Partie rapide",  "Partida rápida",     "快速游戏",
-                              "Partita veloce", "Rychlá hra",         "クイックゲーム",
-                              "빠른 게임"};
-constexpr Cells kDuration = {"Duration",  "Длительность", "Dauer", "Durée", "Duración",
-                             "时长",      "Durata",       "Délka", "長さ",  "길이"};
+constexpr Cells kNoJokers = {"No Jokers",      "Без джокеров", "Ohne Joker",  "Sans jokers",
+                             "Sin comodines",  "无王牌",       "Senza jolly", "Bez žolíků",
+                             "ジョーカーなし", "조커 없음"};
+constexpr Cells kQuickGame = {"Quick game",     "Быстрая игра", "Schnelles Spiel", "Partie rapide",
+                              "Partida rápida", "快速游戏",     "Partita veloce",  "Rychlá hra",
+                              "クイックゲーム", "빠른 게임"};
+constexpr Cells kDuration = {"Duration", "Длительность", "Dauer", "Durée", "Duración",
+                             "时长",     "Durata",       "Délka", "長さ",  "길이"};
 
 } // namespace
 

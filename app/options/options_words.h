@@ -18,7 +18,7 @@ enum TOptionsRow : int {
     kRowDecks = 39,
     kRowFonts = 40,
     kRowMain = 42,
-    kRowSmallWindow = 44,   // 44..47 "Small window" .. "Large window"
+    kRowSmallWindow = 44, // 44..47 "Small window" .. "Large window"
     kRowFullScreen = 48,
     kRowCantFindFile = 93,
     kRowMultiplayer = 104,
