@@ -117,6 +117,9 @@ TFormOptions::TFormOptions(TOptionsContext context, QWidget* parent)
     PageControl1->setCurrentIndex(std::clamp(rememberedPage, 0, kPageCount - 1));
     showing_ = false;
     Connect();
+    if (context_.Settings.OwnCursor) {
+        setCursor(table::LoadBuiltinCursor(context_.Resources, "CURARROW"));
+    }
 
     TimerDecor = new QTimer(this);
     TimerDecor->setInterval(60);

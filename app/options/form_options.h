@@ -67,6 +67,7 @@ public:
     QComboBox* ComboBox2 = nullptr;
     QGroupBox* RadioGroup2 = nullptr;
     QButtonGroup* RadioGroup2Items = nullptr;
+    QLabel* ImageBacks = nullptr; // three backs of the chosen design
 
     // "Game"
     QGroupBox* GroupBox2 = nullptr;
@@ -124,6 +125,8 @@ public:
 
     // The preview of the chosen face design (four cards, 260 x 96).
     const QImage& Preview() const { return preview_; }
+    // Three backs of the chosen back design (151 x 96).
+    const QImage& BacksPreview() const { return backsPreview_; }
     // The window's background with its header, as last painted.
     QImage RenderBackground() const;
     int DesignInForce() const { return design_; }
@@ -230,6 +233,7 @@ private:
     QImage banner_; // grey 2 banner, grey 3 ribbon
     QImage icon_;   // "GIcon48Opt" (one frame or a strip)
     QImage preview_;
+    QImage backsPreview_;
     int decorPhase_ = 0;
     bool showing_ = false; // controls are being set from the settings
     std::vector<TDownloadButton> downloads_;

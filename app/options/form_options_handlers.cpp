@@ -329,6 +329,7 @@ void TFormOptions::ComboBox2Change() {
     }
     UpdateEnabling();
     Reload(TPictureSet::Cards);
+    DrawPreview();
 }
 
 void TFormOptions::RadioGroup2Click(int item) {

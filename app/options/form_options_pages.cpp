@@ -194,6 +194,8 @@ QWidget* TFormOptions::BuildDecks() {
     RadioGroup2Items = NewRadios(
         RadioGroup2, {QRect(14, 24, 236, 24), QRect(14, 56, 236, 24), QRect(14, 88, 236, 24)});
     MakeDownloadButton(page, QRect(300, 12, 170, 30), 2)->setText(QStringLiteral("DadEdivo06B"));
+    ImageBacks = new QLabel(page);
+    ImageBacks->setGeometry(310, 68, 151, 96);
     return page;
 }
 
@@ -435,6 +437,14 @@ void TFormOptions::DrawPreview() {
         preview.DrawCard(63 * i, 0, kSamples[i], preview_);
     }
     Image1->setPixmap(QPixmap::fromImage(preview_));
+
+    backsPreview_ = QImage(151, 96, QImage::Format_ARGB32);
+    backsPreview_.fill(Qt::transparent);
+    for (int i = 0; i < 3; ++i) {
+        preview.stores().BackNumber = 1 + 3 * i;
+        preview.DrawCardBack(40 * i, 0, backsPreview_);
+    }
+    ImageBacks->setPixmap(QPixmap::fromImage(backsPreview_));
 }
 
 } // namespace viz::options

@@ -278,6 +278,7 @@ TEST_F(FormOptions, AnimalsForcesRandomAndChessTurnsItIntoChangingDecks) {
     EXPECT_EQ(settings_.Deck, 5);
     EXPECT_FALSE(settings_.DeckFixed);
     EXPECT_EQ(form.RadioGroup2Items->checkedId(), 0);
+    EXPECT_EQ(form.BacksPreview().pixel(20, 48), qRgb(20, 40, 90)); // the pack's first back
     EXPECT_TRUE(form.RadioGroup2Items->button(0)->isEnabled());
     EXPECT_TRUE(form.RadioGroup2Items->button(1)->isEnabled());
 }
