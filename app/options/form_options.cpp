@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <cmath>
@@ -292,7 +293,12 @@ QImage TFormOptions::RenderBackground() const {
         table::TFontSettings fonts;
         fonts.Serif = context_.Settings.FontSmall;
         fonts.SerifPercent = context_.Settings.ScaleSmall;
-        p.setFont(table::FamilyFont(fonts, table::FontFamily::Serif, 40, true));
+        // The caption shrinks until it fits the banner.
+        QFont font = table::FamilyFont(fonts, table::FontFamily::Serif, 40, true);
+        while (font.pixelSize() > 16 && QFontMetrics(font).horizontalAdvance(caption) > 250) {
+            font.setPixelSize(font.pixelSize() - 2);
+        }
+        p.setFont(font);
         table::DrawShadowText(p, caption, left, left + 300, table::TextAlign::Centre,
                               QColor(255, 255, 0), 6);
         break;
@@ -422,7 +428,48 @@ void TFormOptions::Relabel() {
     CheckBoxD1->setText(w(kRowDesign + 10));
     CheckBoxD2->setText(w(kRowDesign + 11));
     showing_ = wasShowing;
+    FitTabs();
     update();
+}
+
+void TFormOptions::FitTabs() {
+    // All nine tabs stay in one row: a language with long page names gets
+    // a smaller tab font.
+    QTabBar* bar = PageControl1->tabBar();
+    QFont font = this->font();
+    font.setBold(true); // the selected tab is bold
+    constexpr int kTabPadding = 14;
+    const int room = kOptionsWidth - 14;
+    for (int size = font.pixelSize(); size >= 9; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        int needed = 0;
+        for (int i = 0; i < PageControl1->count(); ++i) {
+            needed += metrics.horizontalAdvance(PageControl1->tabText(i)) + kTabPadding;
+        }
+        if (needed <= room) {
+            break;
+        }
+    }
+    font.setBold(false);
+    bar->setFont(font);
+
+    // Group titles likewise shrink to their box; the controls inside keep
+    // the window's font.
+    for (QGroupBox* box : findChildren<QGroupBox*>()) {
+        QFont title = this->font();
+        title.setBold(true);
+        for (int size = title.pixelSize(); size >= 9; --size) {
+            title.setPixelSize(size);
+            if (QFontMetrics(title).horizontalAdvance(box->title()) <= box->width() - 26) {
+                break;
+            }
+        }
+        box->setFont(title);
+        for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            child->setFont(this->font());
+        }
+    }
 }
 
 void TFormOptions::ShowWindowSizes() {

@@ -162,6 +162,7 @@ private:
     // Showing the settings (no field changes).
     void ShowSettings();
     void ShowWindowSizes();
+    void FitTabs();
     void ShowFontEditors();
     void UpdateEnabling();
     void ShowSaluteBoxes();

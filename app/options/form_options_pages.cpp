@@ -117,6 +117,7 @@ std::vector<button::TDadEdivoButton*> TFormOptions::DownloadButtons(int n) const
 void TFormOptions::BuildPages() {
     PageControl1 = new QTabWidget(this);
     PageControl1->setUsesScrollButtons(false);
+    PageControl1->setElideMode(Qt::ElideRight); // long captions of some languages
     PageControl1->setDocumentMode(false);
     PageControl1->addTab(BuildGeneral(), QString());
     PageControl1->addTab(BuildCards(), QString());

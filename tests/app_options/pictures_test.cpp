@@ -39,6 +39,13 @@ TEST_F(OptionsPictures, GreyDesignTwo) {
     EXPECT_FALSE(settings_.PurpleDialogs);
 }
 
+TEST_F(OptionsPictures, GreyDesignTwoInRussianAndKorean) {
+    settings_.Language = 1;
+    SaveEveryPage("grey2_rus");
+    settings_.Language = 9;
+    SaveEveryPage("grey2_kor");
+}
+
 TEST_F(OptionsPictures, PurpleDesign) {
     WriteArtworkPack();
     settings_.PurpleDialogs = true;
