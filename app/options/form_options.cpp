@@ -125,9 +125,7 @@ TFormOptions::TFormOptions(TOptionsContext context, QWidget* parent)
     TimerDecor = new QTimer(this);
     TimerDecor->setInterval(60);
     connect(TimerDecor, &QTimer::timeout, this, [this] { TimerDecorTimer(); });
-    if (design_ == 0) {
-        TimerDecor->start();
-    }
+    AnimateDecoration();
     Button1->setFocus();
 }
 
@@ -206,13 +204,7 @@ void TFormOptions::LayOutForDesign() {
     Button1->setGeometry((kOptionsWidth - 130) / 2, height - 38, 130, 30);
     StyleControls();
     DrawFlag();
-    if (TimerDecor != nullptr) {
-        if (design_ == 0) {
-            TimerDecor->start();
-        } else {
-            TimerDecor->stop();
-        }
-    }
+    AnimateDecoration();
     update();
 }
 
@@ -312,6 +304,18 @@ QImage TFormOptions::RenderBackground() const {
 void TFormOptions::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, RenderBackground());
+}
+
+void TFormOptions::AnimateDecoration() {
+    if (TimerDecor == nullptr) {
+        return;
+    }
+    // The purple decoration is one of the window's animated pictures.
+    if (design_ == 0 && context_.Settings.GifAnimation) {
+        TimerDecor->start();
+    } else {
+        TimerDecor->stop();
+    }
 }
 
 void TFormOptions::TimerDecorTimer() {

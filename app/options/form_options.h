@@ -172,6 +172,7 @@ private:
     void LoadArtwork();
     void StyleControls();
     void DrawFlag();
+    void AnimateDecoration();
     void DrawPreview();
 
     // Handlers: each writes its field, then does what the change asks.

@@ -231,6 +231,7 @@ void TFormOptions::CheckBox2Click() {
 
 void TFormOptions::CheckBox3Click() {
     context_.Settings.GifAnimation = CheckBox3->isChecked();
+    AnimateDecoration();
     Effect(TOptionsEffect::GifAnimation);
 }
 

@@ -50,7 +50,33 @@ protected:
                    {pe::JpegType(), pe::ResourceId::Named("Fon02Re"),
                     ImageBytes(Solid(76, 50, qRgb(120, 0, 0)), "JPG")}});
     }
+    // Face design 1 ("Medieval-1") in the small size.
+    void WriteFacePack() {
+        std::vector<pe::PackResource> r;
+        auto add = [&r](const std::string& name, const QImage& image) {
+            r.push_back({pe::RcDataType(), pe::ResourceId::Named(name), ImageBytes(image, "PNG")});
+        };
+        const char ranks[] = {'2', '3', '4',    '5',    '6',    '7',   '8',
+                              '9', '1', '\xC2', '\xC4', '\xCA', '\xD2'};
+        const char suits[] = {'\xF7', '\xE1', '\xEA', '\xEF'};
+        std::vector<std::string> codes = {"j2", "j3"};
+        for (char rank : ranks) {
+            for (char suit : suits) {
+                codes.push_back(std::string{rank, suit});
+            }
+        }
+        for (const std::string& code : codes) {
+            add(*table::FaceResourceName(code, 1, table::CardSizeClass::Small),
+                Solid(69, 94, qRgb(230, 220, 200)));
+        }
+        for (const char* suit : {"Cher", "Bubi", "Kres", "Piki"}) {
+            add(std::string(suit) + "Med", Solid(20, 20, qRgb(200, 0, 0)));
+            add(std::string(suit) + "MedB", Solid(40, 40, qRgb(200, 0, 0)));
+        }
+        WritePack(parent() / "DadEdivo06A.dll", std::move(r));
+    }
     void WriteAllPacks() {
+        WriteFacePack();
         WriteArtworkPack();
         WriteBackPack();
         WriteBackgroundPack();
@@ -140,6 +166,8 @@ TEST_F(FormOptions, EachControlChangesExactlyItsField) {
          [](storage::TSettings& s) { s.OwnCursor = false; }},
         {"new buttons", [](TFormOptions& f) { f.CheckBoxBut->setChecked(true); },
          [](storage::TSettings& s) { s.NewButtons = true; }},
+        {"face design", [](TFormOptions& f) { f.ComboBox1->setCurrentIndex(1); },
+         [](storage::TSettings& s) { s.CardPack = 1; }},
         {"back design", [](TFormOptions& f) { f.ComboBox2->setCurrentIndex(5); },
          [](storage::TSettings& s) { s.Deck = 5; }},
         {"always one back",
@@ -359,6 +387,10 @@ TEST_F(FormOptions, DesignChangeRelaysTheWindow) {
     EXPECT_EQ(form.size(), QSize(500, 400));
     EXPECT_TRUE(form.TimerDecor->isActive());
     EXPECT_EQ(form.Button1->ColorSB(), button::TColorSB::DadEdivo);
+    form.CheckBox3->setChecked(false); // "Gif-animation" stops the decoration too
+    EXPECT_FALSE(form.TimerDecor->isActive());
+    form.CheckBox3->setChecked(true);
+    EXPECT_TRUE(form.TimerDecor->isActive());
     form.ComboBoxD3->setCurrentIndex(1);
     EXPECT_EQ(form.size(), QSize(500, 360));
     EXPECT_EQ(form.Button1->ColorSB(), button::TColorSB::WxlRed);
