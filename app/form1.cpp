@@ -1,5 +1,7 @@
 #include "app/form1.h"
 
+#include "app/dialogs/rename_member.h"
+#include "app/windows/history_window.h"
 #include "engine/autoplay.h"
 #include "engine/scoring.h"
 #include "i18n/cp1251.h"
@@ -31,6 +33,8 @@ namespace {
 // Word-table rows the main window shows.
 enum WordRowNumber : int {
     kRowNewPlayer = 0,
+    kRowHistory = 5,
+    kRowMode = 6,
     kRowOptions = 2,
     kRowTopTen = 3,
     kRowExit = 4,
@@ -137,7 +141,19 @@ void TForm1::FormCreate() {
         connect(button, &QAbstractButton::clicked, this, onClick);
         return button;
     };
-    button6_ = makeButton([this] { Button6Click(); });
+    button6_ = makeButton([this] { PlayerButtonClick(6); });
+    bMode_ = makeButton([this] { BModeClick(); });
+    bHistory_ = makeButton([this] { BHistoryClick(); });
+    bMode_->setObjectName(QStringLiteral("BMode"));
+    bHistory_->setObjectName(QStringLiteral("BHistory"));
+    image1_ = new table::TImageControl(this);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->OnMouseUp = [this](QMouseEvent* e) {
+        const int row = ClubPanelRowAt(geometry_, e->position().toPoint());
+        if (e->button() == Qt::LeftButton && row >= 1 && row <= 5) {
+            PlayerButtonClick(row);
+        }
+    };
     button7_ = makeButton([this] { Button7Click(); });
     button8_ = makeButton([this] { Button8Click(); });
     button9_ = makeButton([] {});
@@ -163,6 +179,8 @@ void TForm1::FormCreate() {
     quit_ = popup_->addAction(QString(), this, [this] { QuitClick(); });
     quit_->setObjectName(QStringLiteral("Quit"));
     genCount_->setObjectName(QStringLiteral("GenCount"));
+    changeName_ = popup_->addAction(QString(), this, [this] { ChangeNameClick(); });
+    changeName_->setEnabled(false);
     mSpeed_ = popup_->addAction(QString(), this, [this] { MSpeedClick(); });
 
     flightOverlay_ = new flight::TFlightOverlay(this);
@@ -174,10 +192,10 @@ void TForm1::FormCreate() {
     quit_->setEnabled(false);
 
     HideGameControls();
-    button6_->hide();
-    button9_->hide();
-    button10_->hide();
-    button11_->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{button6_, button9_, button10_, button11_,
+                                                      bMode_, bHistory_, image1_}) {
+        w->hide();
+    }
 
     connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
     timer1_.setInterval(20);
@@ -216,6 +234,7 @@ void TForm1::StartUp() {
     genCount_->setText(Word(kRowGeneralScore));
     quit_->setText(Word(kRowExitToMenu));
     mSpeed_->setText(Word(kRowSpeed));
+    changeName_->setText(Word(kRowChangeName));
     timer1_.start();
 }
 
@@ -352,8 +371,13 @@ void TForm1::ShowMenuScreen() {
     place(button9_, 40, 225, 100);
     place(button10_, 620, 225, 100);
     place(button11_, 330, 465, 100);
+    place(bHistory_, 40, 255, 100);
+    place(bMode_, 620, 255, 100);
+    bHistory_->setText(Word(kRowHistory));
+    bMode_->setText(Word(kRowMode));
+    ShowClubList();
     const bool purple = settings_.MenuDesign == 1;
-    for (button::TDadEdivoButton* button : {button9_, button10_, button11_}) {
+    for (button::TDadEdivoButton* button : {button9_, button10_, button11_, bMode_, bHistory_}) {
         button->SetColorSB(purple ? table::ColourStyle::DadEdivo : table::ColourStyle::WxlRed);
         button->SetFontColor(purple ? table::ColorRef(0x32AFC8) : QColor(Qt::white));
     }
@@ -395,6 +419,9 @@ void TForm1::ConfigureChat(bool visible) {
 
 void TForm1::ShowGameTable() {
     HideMenuPictures();
+    bMode_->hide();
+    bHistory_->hide();
+    image1_->hide();
     button6_->hide();
     button9_->hide();
     button10_->hide();
@@ -705,15 +732,94 @@ void TForm1::StartLocalGame(const TPlayer& player, std::int32_t gameNumber,
     menuShown_ = false;
     genCount_->setEnabled(true);
     quit_->setEnabled(true);
+    changeName_->setEnabled(true);
     ShowGameTable();
     game_.DealRound(false);
 }
 
-void TForm1::Button6Click() {
-    if (!menuShown_) {
+TPasswordContext TForm1::PasswordContext() {
+    TPasswordContext context(settings_, club_, programDir_);
+    context.Art.Builtin = &art_;
+    context.Art.WindowArtwork = [this](std::string_view name) {
+        table::TPngImage png;
+        table::LoadPackPng(resources_, name, table::kPackWindowArt, png);
+        return png.Image;
+    };
+    return context;
+}
+
+void TForm1::PlayerButtonClick(int slot) {
+    if (!menuShown_ || (slot <= 5 && clubPanel_ && clubPanel_->RowEmpty[slot - 1])) {
         return;
     }
-    StartLocalGame(TPlayer{6, settings_.PlayerName, {}}, 1, 0, 0.0);
+    club_.PlayerSlot = static_cast<std::uint8_t>(slot);
+    PlaySoundResource("WOpenFo", false);
+    TPasswordContext context = PasswordContext();
+    const std::optional<TConfirmedPlayer> player = OpenPlayerDialog(context, this);
+    if (!player) {
+        return;
+    }
+    auto trimmed = [](std::string text) {
+        while (!text.empty() && text.back() == ' ') {
+            text.pop_back();
+        }
+        return text;
+    };
+    const TPlayer who{player->Slot, i18n::Cp1251ToUtf8(trimmed(player->Name)),
+                      i18n::Cp1251ToUtf8(player->Password)};
+    StartLocalGame(who, static_cast<std::int32_t>(player->Games + 1),
+                   static_cast<std::int32_t>(player->Score), player->Rating);
+}
+
+void TForm1::ShowClubList() {
+    const TClubPanelPlacement placement = ClubPanelPlacement(geometry_);
+    image1_->Place(placement.List);
+    clubPanel_ = ShowClubPanel(ClubPanelInputFor(settings_, programDir_, std::nullopt), club_);
+    if (clubPanel_) {
+        TClubPanelLook look;
+        look.MenuDesign = settings_.MenuDesign;
+        look.NewButtons = settings_.NewButtons;
+        look.FixedPercent = settings_.ScaleSpecial1;
+        look.FixedFace = settings_.FontSpecial1;
+        DrawClubPanel(*image1_, *clubPanel_, geometry_, look);
+    }
+    image1_->show();
+}
+
+void TForm1::BModeClick() {
+    settings_.ClubColumn = SwitchedClubColumn(settings_.ClubColumn);
+    ShowClubList();
+}
+
+void TForm1::BHistoryClick() {
+    windows::TWindowContext context{settings_, resources_, sound_, programDir_, {}, {}};
+    windows::ShowHistory(this, context);
+}
+
+void TForm1::ChangeNameClick() {
+    if (!state_.InGame || club_.PlayerSlot > 6) {
+        return;
+    }
+    TPasswordContext context = PasswordContext();
+    context.GameRunning = true;
+    context.LocalOnly = true;
+    context.CurrentName = i18n::Utf8ToCp1251(player_.Name);
+    const auto outcome = RenameMember(context, this);
+    if (!outcome) {
+        return;
+    }
+    if (!outcome->Message.isEmpty()) {
+        QMessageBox::information(this, windowTitle(), outcome->Message);
+    }
+    std::string name = outcome->NewName;
+    while (!name.empty() && name.back() == ' ') {
+        name.pop_back();
+    }
+    player_.Name = i18n::Cp1251ToUtf8(name);
+    player_.Password = i18n::Cp1251ToUtf8(outcome->NewPassword);
+    player_.Slot = club_.PlayerSlot;
+    state_.SeatNames[kHumanSeat] = player_.Name;
+    ShowSay(kHumanSeat, SayText::Name, 'y');
 }
 
 void TForm1::Button7Click() {
@@ -787,6 +893,7 @@ void TForm1::ReturnToMenu() {
     HideGameControls();
     genCount_->setEnabled(false);
     quit_->setEnabled(false);
+    changeName_->setEnabled(false);
     menuShown_ = true;
     ShowMenuScreen();
     timer1_.setInterval(20);

@@ -4,7 +4,9 @@
 // game and closing the program.
 
 #include "app/assets_art.h"
+#include "app/dialogs/password_dialog.h"
 #include "app/lan_link.h"
+#include "app/menu/club_panel_view.h"
 #include "app/window_engine_host.h"
 #include "engine/deck.h"
 #include "engine/engine_state.h"
@@ -28,6 +30,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -116,7 +119,12 @@ private:
     };
     void StartLocalGame(const TPlayer& player, std::int32_t gameNumber, std::int32_t scoreBefore,
                         double ratingBefore);
-    void Button6Click();
+    void PlayerButtonClick(int slot);
+    void BModeClick();
+    void BHistoryClick();
+    void ChangeNameClick();
+    void ShowClubList();
+    TPasswordContext PasswordContext();
     void Button7Click();
     void Button8Click();
     void Button11Click();
@@ -176,6 +184,11 @@ private:
     table::TImageControl* imageStol_ = nullptr;
     table::TImageControl* imageKon_ = nullptr;
     // Menu pictures.
+    table::TImageControl* image1_ = nullptr;
+    std::optional<TClubPanel> clubPanel_;
+    button::TDadEdivoButton* bMode_ = nullptr;
+    button::TDadEdivoButton* bHistory_ = nullptr;
+    QAction* changeName_ = nullptr;
     table::TImageControl* imTitle_ = nullptr;
     table::TImageControl* imCaption_ = nullptr;
     table::TImageControl* imElite_ = nullptr;

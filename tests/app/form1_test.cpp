@@ -2,6 +2,7 @@
 // clicks and the two action buttons through a whole game, then back to the
 // menu with the history and the club file written.
 
+#include "app/dialogs/password_dialog.h"
 #include "app/form1.h"
 #include "engine/strategy.h"
 #include "storage/club_file.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +55,18 @@ protected:
         return form.findChild<QAbstractButton*>(QString::fromLatin1(name));
     }
 
+    // Answers the welcome dialog that the next click opens: a new player
+    // with a password.
+    static void ConfirmNewPlayerSoon() {
+        QTimer::singleShot(0, [] {
+            auto* dialog = dynamic_cast<TFormPassword*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->EditPassword()->setText(QStringLiteral("abc"));
+            dialog->EditRepeat()->setText(QStringLiteral("abc"));
+            dialog->ButtonOkClick();
+        });
+    }
+
     // Clicks the card in `slot` of the human's hand where it is drawn.
     static void ClickCard(TForm1& form, int slot) {
         auto* hand = form.findChild<QWidget*>(QStringLiteral("ImageCards3"));
@@ -74,6 +88,7 @@ TEST_F(Form1Test, ANewPlayerPlaysAWholeGameAndReturnsToTheMenu) {
     ASSERT_TRUE(form.IntroShown());
     QTest::mouseClick(&form, Qt::LeftButton);
     ASSERT_TRUE(form.MenuShown());
+    ConfirmNewPlayerSoon();
     QTest::mouseClick(Button(form, "Button6"), Qt::LeftButton);
     const TEngineState& state = form.EngineState();
     ASSERT_TRUE(state.InGame);
@@ -119,8 +134,11 @@ TEST_F(Form1Test, ANewPlayerPlaysAWholeGameAndReturnsToTheMenu) {
     ASSERT_TRUE(line.has_value());
     const auto member = storage::ParseMemberLine(*line);
     ASSERT_TRUE(member.has_value());
+    EXPECT_EQ(member->Name.substr(0, 4), "Mr.X");
     EXPECT_EQ(member->Games, 1);
     EXPECT_EQ(member->Score, state.GameResult);
+    // The player's password went into the club with him.
+    EXPECT_EQ(storage::ReadMemberPassword(1, dir_ / "Vizovu3.clb"), std::string("abc  "));
 }
 
 TEST_F(Form1Test, KeysOnlyEndTheIntroAndTheMenuClosesWithoutAQuestion) {
@@ -154,6 +172,7 @@ TEST_F(Form1Test, ClosingDuringAGameAsksAndNoKeepsTheGame) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QApplication::processEvents();
     QTest::mouseClick(&form, Qt::LeftButton);
+    ConfirmNewPlayerSoon();
     QTest::mouseClick(Button(form, "Button6"), Qt::LeftButton);
     ASSERT_TRUE(form.EngineState().InGame);
     EXPECT_FALSE(form.close());
