@@ -1,7 +1,12 @@
 #include "app/form1.h"
 
 #include "app/dialogs/rename_member.h"
+#include "app/options/form_options.h"
+#include "app/windows/count_window.h"
+#include "app/windows/end_game_window.h"
+#include "app/windows/help_about.h"
 #include "app/windows/history_window.h"
+#include "app/windows/top_ten_window.h"
 #include "engine/autoplay.h"
 #include "engine/scoring.h"
 #include "i18n/cp1251.h"
@@ -44,6 +49,9 @@ enum WordRowNumber : int {
     kRowLeaveGame = 24,
     kRowGeneralScore = 25,
     kRowChangeName = 26,
+    kRowHelp = 27,
+    kRowAbout = 29,
+    kRowCreatingGif = 297,
     kRowResult = 58,
     kRowSpeed = 298,
     kRowTheFile = 90,
@@ -80,7 +88,8 @@ TForm1::TForm1(std::filesystem::path programDir, TFormEnvironment environment)
     : programDir_(std::move(programDir)), environment_(std::move(environment)),
       resources_(programDir_, std::filesystem::current_path(), resources::BuiltinPackImage()),
       assets_(resources_, settings_, {}), art_(assets_), voice_(resources_), random_(ClockSeed()),
-      decks_(random_), host_(*this), game_(state_, host_, decks_), renderer_(art_, art_) {
+      decks_(random_), host_(*this), game_(state_, host_, decks_),
+      renderer_(art_, art_), windowContext_{settings_, resources_, sound_, programDir_, {}, {}} {
     FormCreate();
 }
 
@@ -156,8 +165,8 @@ void TForm1::FormCreate() {
     };
     button7_ = makeButton([this] { Button7Click(); });
     button8_ = makeButton([this] { Button8Click(); });
-    button9_ = makeButton([] {});
-    button10_ = makeButton([] {});
+    button9_ = makeButton([this] { Button9Click(); });
+    button10_ = makeButton([this] { Button10Click(); });
     button11_ = makeButton([this] { Button11Click(); });
     button6_->setObjectName(QStringLiteral("Button6"));
     button7_->setObjectName(QStringLiteral("Button7"));
@@ -182,6 +191,11 @@ void TForm1::FormCreate() {
     changeName_ = popup_->addAction(QString(), this, [this] { ChangeNameClick(); });
     changeName_->setEnabled(false);
     mSpeed_ = popup_->addAction(QString(), this, [this] { MSpeedClick(); });
+    help_ = popup_->addAction(QString(), this, [this] { windows::ShowHelp(this, windowContext_); });
+    about_ =
+        popup_->addAction(QString(), this, [this] { windows::ShowAbout(this, windowContext_); });
+    gif_ = std::make_unique<gif::TGifRecorder>(this, settings_, resources_);
+    gif_->BeforeSave = [this] { flightOverlay_->hide(); };
 
     flightOverlay_ = new flight::TFlightOverlay(this);
     flight_.SetScreen(flightOverlay_->Screen());
@@ -200,6 +214,20 @@ void TForm1::FormCreate() {
     connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
     timer1_.setInterval(20);
     introShown_ = true;
+}
+
+void TForm1::ApplyLanguage() {
+    language_ = i18n::Language(settings_.Language);
+    setWindowTitle(QString::fromUtf8(i18n::ProductName(language_).data()));
+    genCount_->setText(Word(kRowGeneralScore));
+    quit_->setText(Word(kRowExitToMenu));
+    mSpeed_->setText(Word(kRowSpeed));
+    changeName_->setText(Word(kRowChangeName));
+    help_->setText(Word(kRowHelp));
+    about_->setText(Word(kRowAbout));
+    if (menuShown_) {
+        ShowMenuScreen();
+    }
 }
 
 void TForm1::StartUp() {
@@ -231,10 +259,7 @@ void TForm1::StartUp() {
         QTimer::singleShot(0, this, [this] { close(); });
         return;
     }
-    genCount_->setText(Word(kRowGeneralScore));
-    quit_->setText(Word(kRowExitToMenu));
-    mSpeed_->setText(Word(kRowSpeed));
-    changeName_->setText(Word(kRowChangeName));
+    ApplyLanguage();
     timer1_.start();
 }
 
@@ -340,8 +365,12 @@ void TForm1::ApplyWindowSize() {
                               (geometry_.Mode == layout::WindowSizeMode::Small ? 1.0 : 0.9) *
                               100.0 / renderer_.Fonts().DecorPercent,
                           true);
-    for (QPushButton* button : {button6_, button7_, button8_, button9_, button10_, button11_}) {
+    for (button::TDadEdivoButton* button :
+         {button6_, button7_, button8_, button9_, button10_, button11_, bMode_, bHistory_}) {
         button->setFont(buttonFont);
+        button->SetColorMouse(table::ColorRef(0x00FFFF));
+        button->SetLightFont(true);
+        button->SetGrayDis(true);
     }
     update();
 }
@@ -609,7 +638,11 @@ void TForm1::OnGameEvent(const TGameEvent& event) {
     if (event.Type == TGameEvent::Kind::DealSetUp && game_.Setup().Mode == GameMode::Lan) {
         lan_->OnDealSetUp(state_, game_.Rules());
     }
+    if (event.Type == TGameEvent::Kind::DealScored) {
+        SaveGifRecording();
+    }
     if (event.Type == TGameEvent::Kind::DealSetUp) {
+        gif_->StartGifRecording();
         if (imageKon_->isVisible()) {
             renderer_.DrawRoundCounter(*imageKon_, Word(kRowRound), state_.DealNumber);
             imageKon_->setToolTip(
@@ -852,7 +885,14 @@ void TForm1::EndGame() {
         PlaySoundResource("WKoBads", false);
     }
     club_.CycleComplete = cycleComplete;
-    UpdateClubFile();
+    const storage::PlaceMemberResult placed = UpdateClubFile();
+    if (cycleComplete) {
+        windows::TEndOfCycle values;
+        values.EndPlace = placed.TopTenChecked ? placed.EndPlace : 0;
+        values.EndScore = state_.ScoreAfter;
+        values.Player = PlayerInfo();
+        windows::ShowEndOfCycle(this, windowContext_, values);
+    }
     ReturnToMenu();
 }
 
@@ -871,12 +911,12 @@ void TForm1::WriteGameHistory() {
     }
 }
 
-void TForm1::UpdateClubFile() {
+storage::PlaceMemberResult TForm1::UpdateClubFile() {
     // The player's line goes back into the club by rating (a new player gets
     // one when the rating earns it).
     const std::filesystem::path path = ClubFilePath();
     if (storage::RemoveMember(club_, path, player_.Slot) == storage::ClubWriteStatus::Unreadable) {
-        return;
+        return {};
     }
     const std::string line = storage::BuildMemberLine(
         i18n::Utf8ToCp1251(player_.Name), state_.RatingAfter, state_.GameNumber, state_.ScoreAfter,
@@ -885,9 +925,11 @@ void TForm1::UpdateClubFile() {
     if (placed.Status == storage::ClubWriteStatus::WriteFailed) {
         QMessageBox::critical(this, windowTitle(), Word(kRowDiskWriteError));
     }
+    return placed;
 }
 
 void TForm1::ReturnToMenu() {
+    SaveGifRecording();
     game_.LeaveGame();
     lan_->Leave();
     HideGameControls();
@@ -928,7 +970,61 @@ void TForm1::QuitClick() {
     }
 }
 
-void TForm1::GenCountClick() {}
+void TForm1::SaveGifRecording() {
+    const auto result = gif_->SaveGifRecording(programDir_, Word(kRowCreatingGif));
+    (void)result; // a failed recording does not stop the game
+}
+
+windows::TPlayerInfo TForm1::PlayerInfo() const {
+    windows::TPlayerInfo info;
+    info.Kind = game_.Setup().Mode == GameMode::Lan ? windows::TPlayerKind::Lan
+                                                    : windows::TPlayerKind::Club;
+    return info;
+}
+
+void TForm1::GenCountClick() {
+    if (!state_.InGame) {
+        return;
+    }
+    TGeneralScoreInput input;
+    input.Kind = PlayerKind::Club;
+    input.GameNumber = state_.GameNumber;
+    input.GamesBefore = state_.GamesBefore;
+    input.ScoreBefore = state_.ScoreBefore;
+    input.GameResult = state_.GameResult;
+    input.RatingBefore = state_.RatingBefore;
+    windows::ShowGeneralScore(this, windowContext_, MakeGeneralScore(input), player_.Name,
+                              PlayerInfo());
+}
+
+void TForm1::Button9Click() {
+    windows::ShowLocalTopTen(this, windowContext_);
+}
+
+void TForm1::Button10Click() {
+    options::TOptionsContext context{settings_, resources_, assets_, language_};
+    context.ApplyLanguage = [this] { ApplyLanguage(); };
+    context.ApplyWindowSize = [this] {
+        ApplyWindowSize();
+        if (menuShown_) {
+            ShowMenuScreen();
+        }
+    };
+    context.ReloadPictures = [this](options::TPictureSet) {
+        LoadPictures();
+        if (menuShown_) {
+            ShowMenuScreen();
+        }
+        update();
+    };
+    context.Effect = [this](options::TOptionsEffect) {
+        if (menuShown_) {
+            ShowMenuScreen();
+        }
+    };
+    context.PlaySound = [this](std::string_view name) { PlaySoundResource(name, false); };
+    options::ShowOptions(std::move(context), this);
+}
 
 void TForm1::MSpeedClick() {
     flight::TSpeedFormArt art;
@@ -958,6 +1054,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     if (state_.InGame) {
+        SaveGifRecording();
         storage::RemoveMember(club_, ClubFilePath(), player_.Slot);
     }
     storage::SaveSettings(settings_, programDir_ / std::string(storage::SettingsFileName),

@@ -5,9 +5,12 @@
 
 #include "app/assets_art.h"
 #include "app/dialogs/password_dialog.h"
+#include "app/gif/gif_recorder.h"
 #include "app/lan_link.h"
 #include "app/menu/club_panel_view.h"
 #include "app/window_engine_host.h"
+#include "app/windows/player_kind.h"
+#include "app/windows/window_context.h"
 #include "engine/deck.h"
 #include "engine/engine_state.h"
 #include "engine/game.h"
@@ -131,6 +134,10 @@ private:
     void QuitClick();
     void GenCountClick();
     void MSpeedClick();
+    void Button9Click();
+    void Button10Click();
+    void ApplyLanguage();
+    windows::TPlayerInfo PlayerInfo() const;
     QPoint HandCardPoint(int seat, int slot, int count) const;
     void ImageCards3MouseUp(QMouseEvent* event);
     void ImageCards3MouseMove(QMouseEvent* event);
@@ -138,7 +145,8 @@ private:
     void ImageStolMouseUp(QMouseEvent* event);
     void EndGame();
     void WriteGameHistory();
-    void UpdateClubFile();
+    storage::PlaceMemberResult UpdateClubFile();
+    void SaveGifRecording();
     std::filesystem::path ClubFilePath() const;
     void ReturnToMenu();
     void OnLanNotice(const net::LanNotice& notice);
@@ -206,6 +214,10 @@ private:
     button::TDadEdivoButton* button10_ = nullptr;
     button::TDadEdivoButton* button11_ = nullptr;
     std::unique_ptr<TLanLink> lan_;
+    windows::TWindowContext windowContext_;
+    std::unique_ptr<gif::TGifRecorder> gif_;
+    QAction* help_ = nullptr;
+    QAction* about_ = nullptr;
     std::function<void(const net::LanNotice&)> lanNoticeObserver_;
     table::TImageControl* imageMemo_ = nullptr;
     QLineEdit* edit1_ = nullptr;
