@@ -1,0 +1,46 @@
+#pragma once
+// The LAN side of the welcome dialog: listening or connecting through the
+// main window's LAN link, the waiting window until the game can begin, and
+// the machine's own addresses for the address boxes.
+
+#include "app/dialogs/password_dialog.h"
+#include "storage/settings.h"
+
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace viz::app {
+
+class TForm1;
+
+// What the LAN set-up needs besides the main window.
+struct TLanSetupEnvironment {
+    // The settings of the run: the player's name (the welcome dialog stores
+    // the typed name before it hands the entry over), the language and the
+    // dialog design. Must outlive the hooks.
+    const storage::TSettings* Settings = nullptr;
+    // The waiting window's artwork "GFormWait" for the purple design; a null
+    // image leaves the plain face.
+    std::function<QImage()> WaitArtwork;
+    // Tells the player that the port cannot be listened on; a message box
+    // when not set.
+    std::function<void(const QString& text)> Warn;
+};
+
+// The hooks for `TPasswordContext::Lan`. StartAndWait listens (seat 1) or
+// connects (seat 2) through `form.Lan()`, follows the LAN notices in the
+// waiting window and returns true when the game can begin: on the server
+// once its Ok is pressed, on a client once its seat is granted. It does not
+// start the game: after the welcome dialog closed with success the main
+// window calls `StartLanServerGame()` (server) or `ShowLanClientTable()`
+// (client). Cancel in the waiting window cancels the link and returns false.
+TLanHooks MakeLanHooks(TForm1& form, TLanSetupEnvironment environment);
+
+// The machine's own addresses for the six boxes: the IPv4 addresses of its
+// running interfaces (loop-back ones excepted, at most five), then
+// "127.0.0.1" with the hint "Loop".
+std::vector<TOwnAddress> OwnLanAddresses();
+
+} // namespace viz::app

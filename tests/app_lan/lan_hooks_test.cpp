@@ -1,0 +1,287 @@
+// The welcome dialog's LAN hooks on loopback: a server copy and a client copy
+// in one process reach a started game; a client without a server hears of no
+// games and cancels; a busy port is refused; the own addresses end with the
+// loop-back one.
+
+#include "app/form1.h"
+#include "app/lan/form_wait.h"
+#include "app/lan/lan_hooks.h"
+#include "storage/club_format.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHostAddress>
+#include <QLabel>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace viz::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Waits, handling events, until `done` holds or `milliseconds` passed.
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000) {
+    for (int waited = 0; waited < milliseconds; waited += 5) {
+        if (done()) {
+            return true;
+        }
+        QTest::qWait(5);
+    }
+    return done();
+}
+
+// A port nobody listens on at the moment.
+quint16 FreePort() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0)) {
+        return 0;
+    }
+    return probe.serverPort();
+}
+
+class LanHooksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base_ =
+            fs::temp_directory_path() /
+            ("vizovu3-lan-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(base_);
+        // A wait that goes wrong must not hold the test for ever.
+        watchdog_.setSingleShot(true);
+        QObject::connect(&watchdog_, &QTimer::timeout, [] {
+            ADD_FAILURE() << "a waiting window was still open";
+            while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialog->done(QDialog::Rejected);
+                QApplication::processEvents();
+            }
+        });
+        watchdog_.start(20000);
+    }
+    void TearDown() override {
+        watchdog_.stop();
+        fs::remove_all(base_);
+    }
+
+    // A program directory with the delivered club files.
+    fs::path ProgramDir(const std::string& name) const {
+        const fs::path dir = base_ / name;
+        fs::create_directories(dir);
+        for (const char* file : {"Vizovu3.clb", "Vizovu3.net"}) {
+            std::string text;
+            for (const std::string& line : storage::DeliveredClubLines("LNX")) {
+                text += line + "\r\n";
+            }
+            std::ofstream(dir / file, std::ios::binary) << text;
+        }
+        return dir;
+    }
+
+    static TFormEnvironment QuickEnvironment() {
+        TFormEnvironment environment;
+        environment.Sleep = [](int) {};
+        environment.Ask = [](const QString&) { return true; };
+        environment.TickMilliseconds = 1;
+        return environment;
+    }
+
+    // Shows the window and clicks the intro away: the menu is up.
+    static void ToMenu(TForm1& form) {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QApplication::processEvents();
+        QTest::mouseClick(&form, Qt::LeftButton);
+        ASSERT_TRUE(form.MenuShown());
+    }
+
+    static TLanSetupEnvironment Environment(const storage::TSettings& settings,
+                                            std::vector<QString>* warnings) {
+        TLanSetupEnvironment environment;
+        environment.Settings = &settings;
+        environment.Warn = [warnings](const QString& text) { warnings->push_back(text); };
+        return environment;
+    }
+
+    static std::vector<std::string> HandCodes(const THand& hand) {
+        std::vector<std::string> codes;
+        for (int slot = 1; slot <= hand.Count; ++slot) {
+            codes.push_back(hand[slot].Code());
+        }
+        std::sort(codes.begin(), codes.end());
+        return codes;
+    }
+
+    fs::path base_;
+    QTimer watchdog_;
+};
+
+TEST_F(LanHooksTest, AServerAndAClientReachAStartedGame) {
+    TForm1 server(ProgramDir("server"), QuickEnvironment());
+    TForm1 client(ProgramDir("client"), QuickEnvironment());
+    ToMenu(server);
+    ToMenu(client);
+    storage::TSettings serverSettings;
+    serverSettings.PlayerName = "Anna";
+    storage::TSettings clientSettings;
+    clientSettings.PlayerName = "Boris";
+    std::vector<QString> warnings;
+    const TLanHooks serverHooks = MakeLanHooks(server, Environment(serverSettings, &warnings));
+    const TLanHooks clientHooks = MakeLanHooks(client, Environment(clientSettings, &warnings));
+    const quint16 port = FreePort();
+    ASSERT_NE(port, 0);
+
+    bool clientReady = false;
+    bool serverWindowShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* serverWait = dynamic_cast<TFormWait*>(QApplication::activeModalWidget());
+        ASSERT_NE(serverWait, nullptr);
+        serverWindowShown = true;
+        EXPECT_FALSE(serverWait->ButtonOk()->isEnabled());
+        EXPECT_TRUE(serverWait->ButtonCancel()->isEnabled());
+        EXPECT_EQ(serverWait->Line(0)->text(),
+                  QStringLiteral("Expectation of connection of other players..."));
+
+        // The client joins while the server waits; its window closes by itself
+        // once the seat is granted.
+        clientReady = clientHooks.StartAndWait({2, "127.0.0.1", port});
+        if (clientReady) {
+            client.ShowLanClientTable();
+        }
+        EXPECT_TRUE(WaitFor([&] { return serverWait->ButtonOk()->isEnabled(); }));
+        EXPECT_TRUE(serverWait->Line(1)->isVisibleTo(serverWait));
+        EXPECT_FALSE(serverWait->Line(2)->isVisibleTo(serverWait));
+        EXPECT_FALSE(serverWait->ButtonCancel()->isEnabled());
+        QTest::mouseClick(serverWait->ButtonOk(), Qt::LeftButton);
+    });
+    const bool serverReady = serverHooks.StartAndWait({1, "", port});
+    ASSERT_TRUE(serverWindowShown);
+    ASSERT_TRUE(serverReady);
+    ASSERT_TRUE(clientReady);
+    EXPECT_TRUE(warnings.empty());
+
+    EXPECT_EQ(server.Lan().Game().LanSeat, 1);
+    EXPECT_EQ(server.Lan().Game().LanLastClient, 0);
+    EXPECT_EQ(server.Lan().Game().SeatNames[0], "Boris ");
+    EXPECT_EQ(client.Lan().Game().LanSeat, 2);
+    EXPECT_EQ(client.Lan().Game().LanLinkState, net::LinkState::Joined);
+    EXPECT_EQ(client.Lan().Game().SeatNames[1], "Anna  ");
+    EXPECT_EQ(client.Lan().Game().SeatNames[0], "PC    ");
+
+    // The server starts the game; its deal reaches the client, whose own hand
+    // is the one the server deals to seat 2 (its position 1).
+    server.StartLanServerGame();
+    const TEngineState& serverState = server.EngineState();
+    const TEngineState& clientState = client.EngineState();
+    ASSERT_TRUE(serverState.InGame);
+    ASSERT_TRUE(WaitFor([&] { return clientState.InGame && clientState.Hands[3].Count > 0; }));
+    EXPECT_EQ(clientState.Hands[3].Count, serverState.Hands[1].Count);
+    EXPECT_EQ(HandCodes(clientState.Hands[3]), HandCodes(serverState.Hands[1]));
+    EXPECT_EQ(HandCodes(clientState.Hands[1]), HandCodes(serverState.Hands[2]));
+    EXPECT_EQ(HandCodes(clientState.Hands[2]), HandCodes(serverState.Hands[3]));
+    EXPECT_EQ(server.Lan().Game().LanLinkState, net::LinkState::Dealt);
+    EXPECT_FALSE(server.MenuShown());
+    EXPECT_FALSE(client.MenuShown());
+
+    server.Lan().Leave();
+    client.Lan().Leave();
+}
+
+TEST_F(LanHooksTest, AClientWithoutAServerHearsOfNoGamesAndCancels) {
+    TForm1 client(ProgramDir("client"), QuickEnvironment());
+    ToMenu(client);
+    storage::TSettings settings;
+    std::vector<QString> warnings;
+    const TLanHooks hooks = MakeLanHooks(client, Environment(settings, &warnings));
+    const quint16 port = FreePort();
+    ASSERT_NE(port, 0);
+
+    bool noticeShown = false;
+    bool stillWaiting = false;
+    QTimer::singleShot(0, [&] {
+        auto* wait = dynamic_cast<TFormWait*>(QApplication::activeModalWidget());
+        ASSERT_NE(wait, nullptr);
+        EXPECT_EQ(wait->Line(0)->text(), QStringLiteral("Expectation of game..."));
+        noticeShown = WaitFor([&] {
+            return wait->Line(0)->text() == QStringLiteral("There are no accessible games");
+        });
+        stillWaiting = wait->isVisible() && wait->ButtonCancel()->isEnabled() &&
+                       !wait->ButtonOk()->isEnabled();
+        QTest::mouseClick(wait->ButtonCancel(), Qt::LeftButton);
+    });
+    EXPECT_FALSE(hooks.StartAndWait({2, "127.0.0.1", port}));
+    EXPECT_TRUE(noticeShown);
+    EXPECT_TRUE(stillWaiting);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_TRUE(client.Lan().Game().NoGameNotice);
+    EXPECT_EQ(client.Lan().Game().LanLinkState, net::LinkState::Idle);
+    EXPECT_TRUE(client.MenuShown());
+}
+
+TEST_F(LanHooksTest, AServerCancelledBeforeAnyoneJoinedStopsListening) {
+    TForm1 server(ProgramDir("server"), QuickEnvironment());
+    ToMenu(server);
+    storage::TSettings settings;
+    std::vector<QString> warnings;
+    const TLanHooks hooks = MakeLanHooks(server, Environment(settings, &warnings));
+    const quint16 port = FreePort();
+    ASSERT_NE(port, 0);
+
+    QTimer::singleShot(0, [] {
+        auto* wait = dynamic_cast<TFormWait*>(QApplication::activeModalWidget());
+        ASSERT_NE(wait, nullptr);
+        QTest::mouseClick(wait->ButtonCancel(), Qt::LeftButton);
+    });
+    EXPECT_FALSE(hooks.StartAndWait({1, "", port}));
+    EXPECT_EQ(server.Lan().Game().LanLinkState, net::LinkState::Idle);
+    // The port is free again.
+    QTcpServer again;
+    EXPECT_TRUE(again.listen(QHostAddress::AnyIPv4, port));
+}
+
+TEST_F(LanHooksTest, ABusyPortIsReportedWithoutAWaitingWindow) {
+    TForm1 server(ProgramDir("server"), QuickEnvironment());
+    ToMenu(server);
+    QTcpServer occupant;
+    ASSERT_TRUE(occupant.listen(QHostAddress::AnyIPv4, 0));
+    storage::TSettings settings;
+    std::vector<QString> warnings;
+    const TLanHooks hooks = MakeLanHooks(server, Environment(settings, &warnings));
+
+    bool windowShown = false;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        windowShown =
+            windowShown || dynamic_cast<TFormWait*>(QApplication::activeModalWidget()) != nullptr;
+    });
+    probe.start(0);
+    EXPECT_FALSE(hooks.StartAndWait({1, "", occupant.serverPort()}));
+    probe.stop();
+    EXPECT_FALSE(windowShown);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], QStringLiteral("Incorrect Port!"));
+}
+
+TEST(OwnLanAddresses, LocalIpv4AddressesThenTheLoopBack) {
+    const std::vector<TOwnAddress> addresses = OwnLanAddresses();
+    ASSERT_FALSE(addresses.empty());
+    EXPECT_LE(addresses.size(), 6u);
+    EXPECT_EQ(addresses.back().Address, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(addresses.back().Hint, QStringLiteral("Loop"));
+    for (std::size_t i = 0; i + 1 < addresses.size(); ++i) {
+        const QHostAddress address(addresses[i].Address);
+        EXPECT_EQ(address.protocol(), QAbstractSocket::IPv4Protocol) << i;
+        EXPECT_FALSE(address.isLoopback()) << i;
+    }
+}
+
+} // namespace
+} // namespace viz::app
