@@ -109,6 +109,8 @@ private:
     void LayOutMenuPictures();
     void HideMenuPictures();
     void AnimateMenu();
+    void DrawTimeClock();
+    void ShowStatsPanel(int figure);
     void ShowGameTable();
     void HideGameControls();
     void Timer1Timer();
@@ -197,6 +199,9 @@ private:
     button::TDadEdivoButton* bMode_ = nullptr;
     button::TDadEdivoButton* bHistory_ = nullptr;
     QAction* changeName_ = nullptr;
+    table::TImageControl* imClock1_ = nullptr;
+    table::TImageControl* imClock2_ = nullptr;
+    int statsMinute_ = -1;
     table::TImageControl* imTitle_ = nullptr;
     table::TImageControl* imCaption_ = nullptr;
     table::TImageControl* imElite_ = nullptr;

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMovie>
 #include <QPainter>
+#include <QTime>
+#include <algorithm>
 
 namespace viz::app {
 namespace {
@@ -30,6 +32,8 @@ void TForm1::CreateMenuControls() {
     imElite_ = new table::TImageControl(this);
     imageSvLeft_ = new table::TImageControl(this);
     imageSvRight_ = new table::TImageControl(this);
+    imClock1_ = new table::TImageControl(this);
+    imClock2_ = new table::TImageControl(this);
     for (auto& tile : menuTiles_) {
         tile = new table::TImageControl(this);
     }
@@ -58,7 +62,7 @@ void TForm1::CreateMenuControls() {
 
 void TForm1::HideMenuPictures() {
     for (table::TImageControl* control :
-         {imTitle_, imCaption_, imElite_, imageSvLeft_, imageSvRight_}) {
+         {imTitle_, imCaption_, imElite_, imageSvLeft_, imageSvRight_, imClock1_, imClock2_}) {
         control->hide();
     }
     for (auto* tile : menuTiles_) {
@@ -134,6 +138,29 @@ void TForm1::LayOutMenuPictures() {
         menuTiles_[i]->raise();
     }
 
+    // The clocks sit between the scrolls and the animations, on large tables
+    // only.
+    const bool clocks = g.Mode == layout::WindowSizeMode::Average2 ||
+                        g.Mode == layout::WindowSizeMode::Large ||
+                        (g.Mode == layout::WindowSizeMode::FullScreen && g.TableWidth > 1290 &&
+                         g.TableHeight > 850);
+    if (clocks && g.Scale >= 1.6) {
+        const int gifTop = layout::FixedY(g, 290, 200);
+        const int gap = gifTop - (left.top() + 200);
+        const int top = left.top() + 200 + layout::RoundEven(gap / 2.0) - 36;
+        imClock1_->Place(QRect(left.left() - 7, top, 115, 64));
+        imClock2_->Place(QRect(right.left() - 7, top, 115, 64));
+        imClock1_->show();
+        imClock2_->show();
+        // At these sizes the clocks reach under the Top Ten and Options
+        // buttons; the buttons stay on top.
+        imClock1_->lower();
+        imClock2_->lower();
+        DrawTimeClock();
+        statsMinute_ = -1;
+        ShowStatsPanel(QTime::currentTime().minute() % 7 + 1);
+    }
+
     const QRect gifPlaces[2] = {
         QRect(layout::FixedX(g, 7, 160), layout::FixedY(g, 290, 200), 160, 200),
         QRect(layout::FixedX(g, 592, 160), layout::FixedY(g, 290, 200), 160, 200)};
@@ -163,6 +190,71 @@ void TForm1::AnimateMenu() {
         tile.Refresh();
     }
     menuTilePhase_ = (menuTilePhase_ + 1) % 6;
+    if (imClock1_->isVisible()) {
+        DrawTimeClock();
+        // The statistics panel steps to its next figure once a minute.
+        const QTime now = QTime::currentTime();
+        if (now.second() == 1 && statsMinute_ != now.minute()) {
+            statsMinute_ = now.minute();
+            ShowStatsPanel(now.minute() % 7 + 1);
+        }
+    }
+}
+
+void TForm1::DrawTimeClock() {
+    table::TImageControl& clock = *imClock1_;
+    renderer_.PaintBackgroundCrop(clock);
+    QPainter painter(&clock.Canvas());
+    auto png = [this](const std::string& name) {
+        table::TPngImage picture;
+        table::LoadPackPng(resources_, name, "", picture);
+        return picture.Image;
+    };
+    painter.drawImage(0, 0, png("GClockBG"));
+    const QTime now = QTime::currentTime();
+    const QString text = now.toString(QStringLiteral("hh mm"));
+    const int xs[5] = {14, 34, 0, 61, 81};
+    for (int i : {0, 1, 3, 4}) {
+        if (i == 0 && text[0] == QLatin1Char('0')) {
+            continue;
+        }
+        painter.drawImage(xs[i], 15, png("GBClock" + std::string(1, text[i].toLatin1())));
+    }
+    if (now.msec() > 500) {
+        painter.drawImage(55, 24, png("GBClockP"));
+    }
+    painter.end();
+    clock.Refresh();
+}
+
+void TForm1::ShowStatsPanel(int figure) {
+    // The figures come from the statistics service; without it the panel
+    // shows "00" and its hint says so.
+    static constexpr const char* kSets[8] = {"",        "GRClock", "GAClock", "GGClock",
+                                             "GYClock", "GVClock", "GLClock", "GNClock"};
+    static constexpr int kHintRows[8] = {0, 1031, 1032, 1033, 1034, 1035, 209, 209};
+    static constexpr const char* kNoConnect[8] = {
+        "",           ": NO CONNECT", ": NO CONNECT", "NO CONNECT",
+        "NO CONNECT", "NO CONNECT",   " NO CONNECT",  " NO CONNECT"};
+    figure = std::clamp(figure, 1, 7);
+    table::TImageControl& panel = *imClock2_;
+    renderer_.PaintBackgroundCrop(panel);
+    QPainter painter(&panel.Canvas());
+    auto png = [this](const std::string& name) {
+        table::TPngImage picture;
+        table::LoadPackPng(resources_, name, "", picture);
+        return picture.Image;
+    };
+    painter.drawImage(0, 0, png("GClockBG"));
+    const char* icon = figure == 4 ? "Android" : (figure >= 5 ? "Account48" : "Windows");
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(10, 10, 16, 16), png(icon));
+    const std::string set = kSets[figure];
+    painter.drawImage(38, 15, png(set + "0"));
+    painter.drawImage(58, 15, png(set + "0"));
+    painter.end();
+    panel.setToolTip(Word(kHintRows[figure]) + QString::fromLatin1(kNoConnect[figure]));
+    panel.Refresh();
 }
 
 } // namespace viz::app
