@@ -1,3 +1,5 @@
+// A QApplication on the offscreen platform for the whole test program.
+
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
