@@ -3,6 +3,7 @@
 // games and cancels; a busy port is refused; the own addresses end with the
 // loop-back one.
 
+#include "app/dialogs/password_dialog.h"
 #include "app/form1.h"
 #include "app/lan/form_wait.h"
 #include "app/lan/lan_hooks.h"
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QHostAddress>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -191,6 +195,57 @@ TEST_F(LanHooksTest, AServerAndAClientReachAStartedGame) {
     EXPECT_FALSE(server.MenuShown());
     EXPECT_FALSE(client.MenuShown());
 
+    server.Lan().Leave();
+    client.Lan().Leave();
+}
+
+TEST_F(LanHooksTest, TheWelcomeDialogJoinsAServerWithTheTypedName) {
+    TForm1 server(ProgramDir("server"), QuickEnvironment());
+    TForm1 client(ProgramDir("client"), QuickEnvironment());
+    ToMenu(server);
+    ToMenu(client);
+    storage::TSettings serverSettings;
+    serverSettings.PlayerName = "Anna";
+    storage::TSettings clientSettings;
+    clientSettings.NetGame = true;
+    storage::TClubState clientClub;
+    clientClub.PlayerSlot = 6;
+    std::vector<QString> warnings;
+    const TLanHooks serverHooks = MakeLanHooks(server, Environment(serverSettings, &warnings));
+    const quint16 port = FreePort();
+    ASSERT_NE(port, 0);
+
+    std::optional<TConfirmedPlayer> joined;
+    QTimer::singleShot(0, [&] {
+        auto* serverWait = dynamic_cast<TFormWait*>(QApplication::activeModalWidget());
+        ASSERT_NE(serverWait, nullptr);
+        TPasswordContext context(clientSettings, clientClub, ProgramDir("client"));
+        context.Lan = MakeLanHooks(client, Environment(clientSettings, &warnings));
+        // The player joins as "Greta" at the server's port.
+        QTimer::singleShot(0, [&] {
+            auto* dialog = dynamic_cast<TFormPassword*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_TRUE(dialog->LanMode());
+            dialog->EditName()->setText(QStringLiteral("Greta"));
+            dialog->EditPassword()->setText(QStringLiteral("abc"));
+            dialog->EditRepeat()->setText(QStringLiteral("abc"));
+            dialog->ClientChoice()->click();
+            dialog->EditAddress()->setText(QStringLiteral("127.0.0.1"));
+            dialog->EditPort()->setText(QString::number(port));
+            dialog->ButtonOkClick();
+        });
+        joined = OpenPlayerDialog(context, &client);
+        EXPECT_TRUE(WaitFor([&] { return serverWait->ButtonOk()->isEnabled(); }));
+        QTest::mouseClick(serverWait->ButtonOk(), Qt::LeftButton);
+    });
+    ASSERT_TRUE(serverHooks.StartAndWait({1, "", port}));
+    ASSERT_TRUE(joined.has_value());
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(joined->Name.substr(0, 5), "Greta");
+    EXPECT_EQ(server.Lan().Game().SeatNames[0], "Greta ");
+    EXPECT_EQ(client.Lan().Game().SeatNames[2], "Greta ");
+    EXPECT_EQ(client.Lan().Game().SeatNames[1], "Anna  ");
+    EXPECT_EQ(clientSettings.LanPort, std::to_string(port));
     server.Lan().Leave();
     client.Lan().Leave();
 }
