@@ -9,6 +9,7 @@
 #include "storage/club_format.h"
 #include "storage/history_file.h"
 #include "storage/safe_file.h"
+#include "storage/settings_file.h"
 #include "table/layout/table_layout.h"
 
 #include <QAbstractButton>
@@ -140,6 +141,45 @@ TEST_F(Form1Test, ANewPlayerPlaysAWholeGameAndReturnsToTheMenu) {
     // The player's password went into the club with him.
     EXPECT_EQ(storage::ReadMemberPassword(1, dir_ / "Vizovu3.clb"), std::string("abc  "));
 }
+
+// The menu and the table at the smallest and the largest window size, as
+// pictures for a person to look at.
+class Form1ScreenshotTest : public Form1Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Form1ScreenshotTest, MenuAndTable) {
+    const int size = GetParam();
+    storage::TSettings settings;
+    settings.WindowSize = static_cast<std::uint8_t>(size);
+    std::string text;
+    for (const std::string& line : storage::BuildSettingsLines(settings)) {
+        text += line + "\r\n";
+    }
+    std::ofstream(dir_ / "Vizovu3.ini", std::ios::binary) << text;
+
+    TForm1 form(dir_, QuickEnvironment());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    QTest::mouseClick(&form, Qt::LeftButton);
+    const QSize expected = size == 5 ? QSize(1520, 1000) : QSize(760, 500);
+    EXPECT_EQ(form.size(), expected);
+    const fs::path out = VIZ_SCREENSHOT_DIR;
+    fs::create_directories(out);
+    QApplication::processEvents();
+    ASSERT_TRUE(form.grab().save(
+        QString::fromStdString((out / ("menu-size" + std::to_string(size) + ".png")).string())));
+
+    ConfirmNewPlayerSoon();
+    QTest::mouseClick(Button(form, "Button6"), Qt::LeftButton);
+    QTest::mouseClick(Button(form, "Button7"), Qt::LeftButton); // "To Begin"
+    QTest::qWait(50);
+    QApplication::processEvents();
+    ASSERT_TRUE(form.grab().save(
+        QString::fromStdString((out / ("table-size" + std::to_string(size) + ".png")).string())));
+    EXPECT_TRUE(form.EngineState().InGame);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, Form1ScreenshotTest, ::testing::Values(1, 5));
 
 TEST_F(Form1Test, KeysOnlyEndTheIntroAndTheMenuClosesWithoutAQuestion) {
     int questions = 0;
