@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "app/dialogs/rename_member.h"
+#include "app/lan/lan_hooks.h"
 #include "app/options/form_options.h"
 #include "app/windows/count_window.h"
 #include "app/windows/end_game_window.h"
@@ -778,6 +779,15 @@ TPasswordContext TForm1::PasswordContext() {
         table::LoadPackPng(resources_, name, table::kPackWindowArt, png);
         return png.Image;
     };
+    TLanSetupEnvironment lan;
+    lan.Settings = &settings_;
+    lan.WaitArtwork = [this] {
+        QImage image;
+        table::LoadPackJpeg(resources_, "GFormWait", table::kPackWindowArt, image);
+        return image;
+    };
+    context.Lan = MakeLanHooks(*this, lan);
+    context.Lan.NumberOfGames = 1;
     return context;
 }
 
@@ -800,6 +810,19 @@ void TForm1::PlayerButtonClick(int slot) {
     };
     const TPlayer who{player->Slot, i18n::Cp1251ToUtf8(trimmed(player->Name)),
                       i18n::Cp1251ToUtf8(player->Password)};
+    if (settings_.NetGame && lan_->Game().LanSeat != 0 && lan_->Session().Active()) {
+        // A LAN game: the server deals once its players are in; a client's
+        // table waits for the server's deal.
+        player_ = who;
+        game_.SetPlayerRecord(static_cast<std::int32_t>(player->Games + 1),
+                              static_cast<std::int32_t>(player->Score), player->Rating);
+        if (lan_->IsServer()) {
+            StartLanServerGame();
+        } else {
+            ShowLanClientTable();
+        }
+        return;
+    }
     StartLocalGame(who, static_cast<std::int32_t>(player->Games + 1),
                    static_cast<std::int32_t>(player->Score), player->Rating);
 }
@@ -899,6 +922,15 @@ void TForm1::EndGame() {
 void TForm1::WriteGameHistory() {
     storage::HisStr entry;
     entry.HName = i18n::Utf8ToCp1251(player_.Name);
+    if (game_.Setup().Mode == GameMode::Lan) {
+        // A LAN game names every seat, by network seat.
+        std::vector<std::string> names;
+        for (int seat = 1; seat <= kSeats; ++seat) {
+            const int position = net::PositionOfSeat(game_.Setup().OwnSeat, seat);
+            names.push_back(i18n::Utf8ToCp1251(state_.SeatNames[position]));
+        }
+        entry.HName = storage::JoinHistoryNames(names);
+    }
     entry.HKon = 1;
     entry.HRes = state_.GameResult;
     entry.HRei = state_.RatingAfter;

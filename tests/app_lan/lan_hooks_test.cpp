@@ -7,7 +7,10 @@
 #include "app/form1.h"
 #include "app/lan/form_wait.h"
 #include "app/lan/lan_hooks.h"
+#include "engine/strategy.h"
 #include "storage/club_format.h"
+#include "storage/settings_file.h"
+#include "table/layout/table_layout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -336,6 +339,111 @@ TEST(OwnLanAddresses, LocalIpv4AddressesThenTheLoopBack) {
         EXPECT_EQ(address.protocol(), QAbstractSocket::IPv4Protocol) << i;
         EXPECT_FALSE(address.isLoopback()) << i;
     }
+}
+
+} // namespace
+} // namespace viz::app
+
+namespace viz::app {
+namespace {
+
+// One step of a copy's player, made through the window's own buttons and card
+// clicks with the computer's choice; false when there was nothing to do.
+bool PlayerStep(TForm1& form) {
+    const TEngineState& state = form.EngineState();
+    auto* ok = form.findChild<QAbstractButton*>(QStringLiteral("Button7"));
+    auto* pass = form.findChild<QAbstractButton*>(QStringLiteral("Button8"));
+    auto* hand = form.findChild<QWidget*>(QStringLiteral("ImageCards3"));
+    auto click = [&](int slot) {
+        const int count = state.Hands[kHumanSeat].Count;
+        const auto geometry = layout::GeometryFor(layout::WindowSizeMode::Small, 0, 0, true);
+        const layout::TFan fan = layout::FanPositions(0, hand->width(), count, geometry.CellWidth);
+        QTest::mouseClick(hand, Qt::LeftButton, {}, QPoint(fan[slot] + 2, hand->height() / 2));
+    };
+    if (!state.InGame || state.Phase == kPhaseGameOver) {
+        return false;
+    }
+    if (ok->isEnabled() &&
+        (state.DealState == kDealWaitingToBegin || state.Phase == kPhaseDealOver ||
+         state.Phase == kPhaseExchangeWaiting)) {
+        QTest::mouseClick(ok, Qt::LeftButton);
+        return true;
+    }
+    if (state.Phase == kPhaseExchangeReturning) {
+        click(ChooseReturnCard(state.Hands[kHumanSeat]));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        return true;
+    }
+    if (state.Phase == kHumanSeat && state.DealState == kDealRunning) {
+        TEngineState copy = state;
+        ChooseComputerMove(copy, kHumanSeat);
+        for (int i = 1; i <= copy.SelectionCount; ++i) {
+            click(copy.Selection[i]);
+        }
+        QTest::mouseClick(copy.SelectionCount == 0 ? pass : ok, Qt::LeftButton);
+        return true;
+    }
+    return false;
+}
+
+TEST_F(LanHooksTest, AServerAndAClientPlayAWholeGame) {
+    // Without card flights the two copies play in a few seconds.
+    storage::TSettings quiet;
+    quiet.FlyCards = false;
+    quiet.Sound = false;
+    std::string ini;
+    for (const std::string& line : storage::BuildSettingsLines(quiet)) {
+        ini += line + "\r\n";
+    }
+    for (const char* name : {"server", "client"}) {
+        std::ofstream(ProgramDir(name) / "Vizovu3.ini", std::ios::binary) << ini;
+    }
+    TForm1 server(ProgramDir("server"), QuickEnvironment());
+    TForm1 client(ProgramDir("client"), QuickEnvironment());
+    ToMenu(server);
+    ToMenu(client);
+    storage::TSettings serverSettings;
+    serverSettings.PlayerName = "Anna";
+    storage::TSettings clientSettings;
+    clientSettings.PlayerName = "Boris";
+    std::vector<QString> warnings;
+    const TLanHooks serverHooks = MakeLanHooks(server, Environment(serverSettings, &warnings));
+    const TLanHooks clientHooks = MakeLanHooks(client, Environment(clientSettings, &warnings));
+    const quint16 port = FreePort();
+    ASSERT_NE(port, 0);
+    QTimer::singleShot(0, [&] {
+        auto* serverWait = dynamic_cast<TFormWait*>(QApplication::activeModalWidget());
+        ASSERT_NE(serverWait, nullptr);
+        if (clientHooks.StartAndWait({2, "127.0.0.1", port})) {
+            client.ShowLanClientTable();
+        }
+        ASSERT_TRUE(WaitFor([&] { return serverWait->ButtonOk()->isEnabled(); }));
+        QTest::mouseClick(serverWait->ButtonOk(), Qt::LeftButton);
+    });
+    ASSERT_TRUE(serverHooks.StartAndWait({1, "", port}));
+    server.StartLanServerGame();
+
+    const TEngineState& s = server.EngineState();
+    const TEngineState& c = client.EngineState();
+    for (int i = 0; i < 20000 && !(s.GameOver && c.GameOver); ++i) {
+        const bool moved = PlayerStep(server) | PlayerStep(client);
+        if (!moved) {
+            QTest::qWait(1);
+        }
+    }
+    ASSERT_TRUE(s.GameOver && c.GameOver)
+        << "server phase " << int(s.Phase) << " deal " << int(s.DealNumber) << " state "
+        << int(s.DealState) << " ok " << server.findChild<QAbstractButton*>("Button7")->isEnabled()
+        << "; client phase " << int(c.Phase) << " deal " << int(c.DealNumber) << " state "
+        << int(c.DealState) << " ok " << client.findChild<QAbstractButton*>("Button7")->isEnabled()
+        << " awaiting " << c.AwaitingReturnCard << " z " << int(c.ZandarSeat) << " cit "
+        << int(c.CitizenSeat) << " s.z " << int(s.ZandarSeat);
+    // The same game on both copies: the client's position 3 is the server's
+    // position 1 (network seat 2), and so on round the table.
+    EXPECT_EQ(c.GameTotals[3], s.GameTotals[1]);
+    EXPECT_EQ(c.GameTotals[1], s.GameTotals[2]);
+    EXPECT_EQ(c.GameTotals[2], s.GameTotals[3]);
+    EXPECT_EQ(c.DealNumber, s.DealNumber);
 }
 
 } // namespace
