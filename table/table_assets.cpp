@@ -204,6 +204,7 @@ bool TTableAssets::loadFacesFrom(const pe::ResourceModule& module, int style,
 }
 
 bool TTableAssets::LoadCardFaces() {
+    drawReady_.clear();
     bool result = true;
     int style = settings_.CardPack;
     if (style < 0 || style > kMaxDeckStyle) {
@@ -280,6 +281,7 @@ bool TTableAssets::loadBacksFrom(const pe::ResourceModule& module, int backStyle
 }
 
 bool TTableAssets::LoadCardBacks() {
+    drawReady_.clear();
     bool result = true;
     int backStyle = settings_.Deck;
     if (backStyle < 0 || backStyle > kMaxBackStyle) {
@@ -400,31 +402,42 @@ void TTableAssets::DrawScaledCard(int x, int y, const TPngImage& png, bool round
                                   int cellHeight, int cellWidth, QPainter& canvas) const {
     if (png.isNull() || cellWidth <= 0 || cellHeight <= 0)
         return;
-    if (png.width() == cellWidth && png.height() == cellHeight) {
-        canvas.drawImage(x, y, png.Image);
-        return;
-    }
-    // Flatten onto black, then resample smoothly to the cell.
-    QImage flat(png.Image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::black);
-    {
-        QPainter p(&flat);
-        p.drawImage(0, 0, png.Image);
-    }
-    QImage card =
-        flat.scaled(cellWidth, cellHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_ARGB32);
-    if (roundCorners) {
-        const std::vector<bool> mask =
-            RoundRectMask(cellWidth, cellHeight, RoundEven(8 * cornerScale()));
-        for (int yy = 0; yy < cellHeight; ++yy) {
-            auto* line = reinterpret_cast<QRgb*>(card.scanLine(yy));
-            for (int xx = 0; xx < cellWidth; ++xx)
-                if (!mask[static_cast<std::size_t>(yy) * cellWidth + xx])
-                    line[xx] = 0; // the table shows through
+    // A picture of the cell size is drawn unchanged; it is kept premultiplied
+    // so that drawing it needs no conversion each time.
+    const bool sameSize = png.width() == cellWidth && png.height() == cellHeight;
+    const auto key = std::make_tuple(png.Image.cacheKey(), cellWidth, cellHeight,
+                                     roundCorners && !sameSize);
+    auto ready = drawReady_.find(key);
+    if (ready == drawReady_.end()) {
+        QImage card;
+        if (sameSize) {
+            card = png.Image;
+        } else {
+            // Flatten onto black, then resample smoothly to the cell.
+            QImage flat(png.Image.size(), QImage::Format_RGB32);
+            flat.fill(Qt::black);
+            {
+                QPainter p(&flat);
+                p.drawImage(0, 0, png.Image);
+            }
+            card = flat.scaled(cellWidth, cellHeight, Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_ARGB32);
+            if (roundCorners) {
+                const std::vector<bool> mask =
+                    RoundRectMask(cellWidth, cellHeight, RoundEven(8 * cornerScale()));
+                for (int yy = 0; yy < cellHeight; ++yy) {
+                    auto* line = reinterpret_cast<QRgb*>(card.scanLine(yy));
+                    for (int xx = 0; xx < cellWidth; ++xx)
+                        if (!mask[static_cast<std::size_t>(yy) * cellWidth + xx])
+                            line[xx] = 0; // the table shows through
+                }
+            }
         }
+        ready = drawReady_.emplace(key, card.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+                    .first;
     }
-    canvas.drawImage(x, y, card);
+    canvas.drawImage(x, y, ready->second);
 }
 
 void TTableAssets::DrawCard(int x, int y, std::string_view code, QImage& target) {

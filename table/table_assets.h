@@ -15,6 +15,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <tuple>
 
 class QPainter;
 
@@ -95,6 +96,10 @@ private:
     TImageStores stores_;
     std::map<std::string, TPngImage> builtinCache_;
     std::mt19937 random_;
+    // Card pictures ready to draw (premultiplied, at the cell size and with
+    // the rounded corners), by source picture and size; filled on first use
+    // and emptied whenever the stores are reloaded.
+    mutable std::map<std::tuple<qint64, int, int, bool>, QImage> drawReady_;
 };
 
 } // namespace viz::table

@@ -61,11 +61,20 @@ void TTableRenderer::PaintBackgroundCrop(TImageControl& control) const {
     painter.drawImage(QPoint(0, 0), background_, control.geometry());
 }
 
+const QImage& TTableRenderer::Resized(const std::string& name, const QSize& size) const {
+    const auto key = std::make_pair(name, std::make_pair(size.width(), size.height()));
+    auto found = resized_.find(key);
+    if (found == resized_.end()) {
+        found = resized_.emplace(key, ResizedPicture(pictures_.Png(name), size)).first;
+    }
+    return found->second;
+}
+
 QImage TTableRenderer::Frame(const char* smallName, const char* bigName, const QSize& size) const {
     if (geometry_.Mode == layout::WindowSizeMode::Small) {
         return pictures_.Png(smallName);
     }
-    return ResizedPicture(pictures_.Png(bigName), size);
+    return Resized(bigName, size);
 }
 
 layout::TFan TTableRenderer::HandFan(const TImageControl& control, int count) const {
@@ -169,8 +178,7 @@ void TTableRenderer::ShowSay(TImageControl& control, const QString& text, char s
         if (geometry_.Mode == layout::WindowSizeMode::Small) {
             painter.drawImage(0, 0, pictures_.Png(plate));
         } else {
-            painter.drawImage(
-                0, 0, ResizedPicture(pictures_.Png(std::string(plate) + "B"), control.size()));
+            painter.drawImage(0, 0, Resized(std::string(plate) + "B", control.size()));
         }
         // Smaller sizes while the text is wider than the plate allows.
         QFont font = FamilyFont(fonts_, FontFamily::Serif, ScaleValue(geometry_, 18), true);

@@ -14,6 +14,9 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace viz::table {
 
@@ -70,12 +73,15 @@ public:
 
 private:
     QImage Frame(const char* smallName, const char* bigName, const QSize& size) const;
+    // A picture resized to a control; resized once per picture and size.
+    const QImage& Resized(const std::string& name, const QSize& size) const;
 
     TPictureSource& pictures_;
     TCardArt& cards_;
     layout::TGeometry geometry_;
     TFontSettings fonts_;
     QImage background_;
+    mutable std::map<std::pair<std::string, std::pair<int, int>>, QImage> resized_;
 };
 
 // The frame or plate picture resized smoothly to a size.

@@ -520,7 +520,7 @@ TEST_F(TableAssets, ScaledCardsGetRoundCornersAndKeepTheirSizeWhenItFits) {
     p.end();
     QImage expected = Solid(QSize(146, 198), green);
     QPainter q(&expected);
-    q.drawImage(0, 0, big->Image);
+    q.drawImage(0, 0, big->Image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     q.end();
     EXPECT_EQ(same, expected);
 }
