@@ -1,0 +1,120 @@
+#include "app/menu/menu_animation.h"
+
+#include "table/png_image.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace viz::app {
+namespace {
+
+// Tile frames for phases 0..5: three left tiles, then three right tiles.
+constexpr int kTileCycle[6][6] = {
+    {0, 1, 2, 2, 0, 3}, {1, 2, 3, 1, 5, 0}, {2, 3, 4, 0, 1, 4},
+    {3, 4, 5, 5, 4, 1}, {4, 5, 0, 4, 2, 5}, {5, 0, 1, 3, 3, 2},
+};
+// Tile places beside a scroll picture.
+constexpr int kTileOffsets[3][2] = {{16, 15}, {41, 1}, {66, 15}};
+
+// The image list's background colour 0x008000 becomes transparent.
+QImage KeyedTileFrames(const QImage& source) {
+    QImage frames = source.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < frames.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(frames.scanLine(y));
+        for (int x = 0; x < frames.width(); ++x) {
+            if ((line[x] & 0x00FFFFFF) == 0x00008000) {
+                line[x] = 0;
+            }
+        }
+    }
+    return frames.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+TMenuAnimation::TMenuAnimation(const table::TResources& resources) : resources_(resources) {
+    table::TPngImage tiles;
+    if (table::LoadPackPng(resources_, "ILMenuTiles", "", tiles).ok()) {
+        tileFrames_ = KeyedTileFrames(tiles.Image);
+    }
+}
+
+std::array<QRect, 3> TMenuAnimation::TilePlaces(const QRect& scroll) {
+    std::array<QRect, 3> places;
+    for (int k = 0; k < 3; ++k) {
+        places[k] = QRect(scroll.left() + kTileOffsets[k][0], scroll.top() + kTileOffsets[k][1],
+                          kTileWidth, kTileHeight);
+    }
+    return places;
+}
+
+void TMenuAnimation::StepTiles(const TTiles& tiles, const table::TTableRenderer& renderer) {
+    if (tileFrames_.isNull()) {
+        return;
+    }
+    for (int i = 0; i < 6; ++i) {
+        table::TImageControl& tile = *tiles[i];
+        renderer.PaintBackgroundCrop(tile);
+        QPainter painter(&tile.Canvas());
+        const int frame = kTileCycle[phase_][i];
+        painter.drawImage(QPoint(0, 0), tileFrames_,
+                          QRect(frame * kTileWidth, 0, kTileWidth, kTileHeight));
+        painter.end();
+        tile.Refresh();
+    }
+    phase_ = (phase_ + 1) % 6;
+}
+
+const QImage& TMenuAnimation::Picture(const std::string& name) const {
+    auto found = pictures_.find(name);
+    if (found == pictures_.end()) {
+        table::TPngImage picture;
+        table::LoadPackPng(resources_, name, "", picture);
+        QImage image = picture.isNull()
+                           ? QImage()
+                           : picture.Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        found = pictures_.emplace(name, std::move(image)).first;
+    }
+    return found->second;
+}
+
+void TMenuAnimation::DrawTimeClock(table::TImageControl& clock,
+                                   const table::TTableRenderer& renderer, const QTime& now) const {
+    renderer.PaintBackgroundCrop(clock);
+    QPainter painter(&clock.Canvas());
+    painter.drawImage(0, 0, Picture("GClockBG"));
+    const QString text = now.toString(QStringLiteral("hh mm"));
+    const int xs[5] = {14, 34, 0, 61, 81};
+    for (int i : {0, 1, 3, 4}) {
+        if (i == 0 && text[0] == QLatin1Char('0')) {
+            continue;
+        }
+        painter.drawImage(xs[i], 15, Picture("GBClock" + std::string(1, text[i].toLatin1())));
+    }
+    if (now.msec() > 500) {
+        painter.drawImage(55, 24, Picture("GBClockP"));
+    }
+    painter.end();
+    clock.Refresh();
+}
+
+void TMenuAnimation::DrawStatsPanel(table::TImageControl& panel,
+                                    const table::TTableRenderer& renderer, int figure) const {
+    static constexpr const char* kSets[8] = {"",        "GRClock", "GAClock", "GGClock",
+                                             "GYClock", "GVClock", "GLClock", "GNClock"};
+    figure = std::clamp(figure, 1, 7);
+    renderer.PaintBackgroundCrop(panel);
+    QPainter painter(&panel.Canvas());
+    painter.drawImage(0, 0, Picture("GClockBG"));
+    const char* icon = figure == 4 ? "Android" : (figure >= 5 ? "Account48" : "Windows");
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(10, 10, 16, 16), Picture(icon));
+    // The figure text "00": two digits at the places for a two-character text.
+    const std::string set = kSets[figure];
+    painter.drawImage(38, 15, Picture(set + "0"));
+    painter.drawImage(58, 15, Picture(set + "0"));
+    painter.end();
+    panel.Refresh();
+}
+
+} // namespace viz::app

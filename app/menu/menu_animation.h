@@ -1,0 +1,53 @@
+#pragma once
+// The menu screen's moving parts, redrawn by the 20 ms main timer: six small
+// tiles beside the two scroll pictures stepping through a six-phase cycle,
+// the time clock, and the statistics panel once a minute. Every picture is
+// decoded once, when the animation is created, so a step only blits.
+
+#include "table/controls/image_control.h"
+#include "table/render/table_renderer.h"
+#include "table/resource_access.h"
+
+#include <QImage>
+#include <QTime>
+#include <array>
+#include <map>
+#include <string>
+
+namespace viz::app {
+
+class TMenuAnimation {
+public:
+    static constexpr int kTileWidth = 20;
+    static constexpr int kTileHeight = 30;
+    using TTiles = std::array<table::TImageControl*, 6>;
+
+    explicit TMenuAnimation(const table::TResources& resources);
+
+    // The places of the three tiles beside a scroll picture at `scroll`.
+    static std::array<QRect, 3> TilePlaces(const QRect& scroll);
+
+    // Paints each tile with its frame of the current phase over the
+    // background, then moves to the next phase. Nothing without tile frames.
+    void StepTiles(const TTiles& tiles, const table::TTableRenderer& renderer);
+    int Phase() const { return phase_; }
+
+    // The time clock "hh nn"; the separator is shown in the second half of
+    // each second, so it blinks.
+    void DrawTimeClock(table::TImageControl& clock, const table::TTableRenderer& renderer,
+                       const QTime& now) const;
+    // The statistics panel with figure 1..7 showing "00" (the figure of a
+    // build that cannot reach the statistics service).
+    void DrawStatsPanel(table::TImageControl& panel, const table::TTableRenderer& renderer,
+                        int figure) const;
+
+private:
+    const QImage& Picture(const std::string& name) const;
+
+    const table::TResources& resources_;
+    QImage tileFrames_;
+    int phase_ = 0;
+    mutable std::map<std::string, QImage, std::less<>> pictures_;
+};
+
+} // namespace viz::app
