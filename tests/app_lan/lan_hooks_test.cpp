@@ -127,24 +127,37 @@ protected:
         return codes;
     }
 
+    // A server copy and a client copy at their menus, with the welcome
+    // dialog's LAN hooks for their players and a port nobody listens on.
+    struct TTwoCopies {
+        explicit TTwoCopies(const LanHooksTest& test)
+            : server(test.ProgramDir("server"), QuickEnvironment()),
+              client(test.ProgramDir("client"), QuickEnvironment()) {
+            ToMenu(server);
+            ToMenu(client);
+            serverSettings.PlayerName = "Anna";
+            clientSettings.PlayerName = "Boris";
+            serverHooks = MakeLanHooks(server, Environment(serverSettings, &warnings));
+            clientHooks = MakeLanHooks(client, Environment(clientSettings, &warnings));
+        }
+        TForm1 server;
+        TForm1 client;
+        storage::TSettings serverSettings;
+        storage::TSettings clientSettings;
+        std::vector<QString> warnings;
+        TLanHooks serverHooks;
+        TLanHooks clientHooks;
+        quint16 port = FreePort();
+    };
+
     fs::path base_;
     QTimer watchdog_;
 };
 
 TEST_F(LanHooksTest, AServerAndAClientReachAStartedGame) {
-    TForm1 server(ProgramDir("server"), QuickEnvironment());
-    TForm1 client(ProgramDir("client"), QuickEnvironment());
-    ToMenu(server);
-    ToMenu(client);
-    storage::TSettings serverSettings;
-    serverSettings.PlayerName = "Anna";
-    storage::TSettings clientSettings;
-    clientSettings.PlayerName = "Boris";
-    std::vector<QString> warnings;
-    const TLanHooks serverHooks = MakeLanHooks(server, Environment(serverSettings, &warnings));
-    const TLanHooks clientHooks = MakeLanHooks(client, Environment(clientSettings, &warnings));
-    const quint16 port = FreePort();
-    ASSERT_NE(port, 0);
+    TTwoCopies two(*this);
+    ASSERT_TRUE(two.server.MenuShown() && two.client.MenuShown());
+    ASSERT_NE(two.port, 0);
 
     bool clientReady = false;
     bool serverWindowShown = false;
@@ -159,9 +172,9 @@ TEST_F(LanHooksTest, AServerAndAClientReachAStartedGame) {
 
         // The client joins while the server waits; its window closes by itself
         // once the seat is granted.
-        clientReady = clientHooks.StartAndWait({2, "127.0.0.1", port});
+        clientReady = two.clientHooks.StartAndWait({2, "127.0.0.1", two.port});
         if (clientReady) {
-            client.ShowLanClientTable();
+            two.client.ShowLanClientTable();
         }
         EXPECT_TRUE(WaitFor([&] { return serverWait->ButtonOk()->isEnabled(); }));
         EXPECT_TRUE(serverWait->Line(1)->isVisibleTo(serverWait));
@@ -169,37 +182,37 @@ TEST_F(LanHooksTest, AServerAndAClientReachAStartedGame) {
         EXPECT_FALSE(serverWait->ButtonCancel()->isEnabled());
         QTest::mouseClick(serverWait->ButtonOk(), Qt::LeftButton);
     });
-    const bool serverReady = serverHooks.StartAndWait({1, "", port});
+    const bool serverReady = two.serverHooks.StartAndWait({1, "", two.port});
     ASSERT_TRUE(serverWindowShown);
     ASSERT_TRUE(serverReady);
     ASSERT_TRUE(clientReady);
-    EXPECT_TRUE(warnings.empty());
+    EXPECT_TRUE(two.warnings.empty());
 
-    EXPECT_EQ(server.Lan().Game().LanSeat, 1);
-    EXPECT_EQ(server.Lan().Game().LanLastClient, 0);
-    EXPECT_EQ(server.Lan().Game().SeatNames[0], "Boris ");
-    EXPECT_EQ(client.Lan().Game().LanSeat, 2);
-    EXPECT_EQ(client.Lan().Game().LanLinkState, net::LinkState::Joined);
-    EXPECT_EQ(client.Lan().Game().SeatNames[1], "Anna  ");
-    EXPECT_EQ(client.Lan().Game().SeatNames[0], "PC    ");
+    EXPECT_EQ(two.server.Lan().Game().LanSeat, 1);
+    EXPECT_EQ(two.server.Lan().Game().LanLastClient, 0);
+    EXPECT_EQ(two.server.Lan().Game().SeatNames[0], "Boris ");
+    EXPECT_EQ(two.client.Lan().Game().LanSeat, 2);
+    EXPECT_EQ(two.client.Lan().Game().LanLinkState, net::LinkState::Joined);
+    EXPECT_EQ(two.client.Lan().Game().SeatNames[1], "Anna  ");
+    EXPECT_EQ(two.client.Lan().Game().SeatNames[0], "PC    ");
 
     // The server starts the game; its deal reaches the client, whose own hand
     // is the one the server deals to seat 2 (its position 1).
-    server.StartLanServerGame();
-    const TEngineState& serverState = server.EngineState();
-    const TEngineState& clientState = client.EngineState();
+    two.server.StartLanServerGame();
+    const TEngineState& serverState = two.server.EngineState();
+    const TEngineState& clientState = two.client.EngineState();
     ASSERT_TRUE(serverState.InGame);
     ASSERT_TRUE(WaitFor([&] { return clientState.InGame && clientState.Hands[3].Count > 0; }));
     EXPECT_EQ(clientState.Hands[3].Count, serverState.Hands[1].Count);
     EXPECT_EQ(HandCodes(clientState.Hands[3]), HandCodes(serverState.Hands[1]));
     EXPECT_EQ(HandCodes(clientState.Hands[1]), HandCodes(serverState.Hands[2]));
     EXPECT_EQ(HandCodes(clientState.Hands[2]), HandCodes(serverState.Hands[3]));
-    EXPECT_EQ(server.Lan().Game().LanLinkState, net::LinkState::Dealt);
-    EXPECT_FALSE(server.MenuShown());
-    EXPECT_FALSE(client.MenuShown());
+    EXPECT_EQ(two.server.Lan().Game().LanLinkState, net::LinkState::Dealt);
+    EXPECT_FALSE(two.server.MenuShown());
+    EXPECT_FALSE(two.client.MenuShown());
 
-    server.Lan().Leave();
-    client.Lan().Leave();
+    two.server.Lan().Leave();
+    two.client.Lan().Leave();
 }
 
 TEST_F(LanHooksTest, TheWelcomeDialogJoinsAServerWithTheTypedName) {
@@ -398,46 +411,37 @@ TEST_F(LanHooksTest, AServerAndAClientPlayAWholeGame) {
     for (const char* name : {"server", "client"}) {
         std::ofstream(ProgramDir(name) / "Vizovu3.ini", std::ios::binary) << ini;
     }
-    TForm1 server(ProgramDir("server"), QuickEnvironment());
-    TForm1 client(ProgramDir("client"), QuickEnvironment());
-    ToMenu(server);
-    ToMenu(client);
-    storage::TSettings serverSettings;
-    serverSettings.PlayerName = "Anna";
-    storage::TSettings clientSettings;
-    clientSettings.PlayerName = "Boris";
-    std::vector<QString> warnings;
-    const TLanHooks serverHooks = MakeLanHooks(server, Environment(serverSettings, &warnings));
-    const TLanHooks clientHooks = MakeLanHooks(client, Environment(clientSettings, &warnings));
-    const quint16 port = FreePort();
-    ASSERT_NE(port, 0);
+    TTwoCopies two(*this);
+    ASSERT_TRUE(two.server.MenuShown() && two.client.MenuShown());
+    ASSERT_NE(two.port, 0);
     QTimer::singleShot(0, [&] {
         auto* serverWait = dynamic_cast<TFormWait*>(QApplication::activeModalWidget());
         ASSERT_NE(serverWait, nullptr);
-        if (clientHooks.StartAndWait({2, "127.0.0.1", port})) {
-            client.ShowLanClientTable();
+        if (two.clientHooks.StartAndWait({2, "127.0.0.1", two.port})) {
+            two.client.ShowLanClientTable();
         }
         ASSERT_TRUE(WaitFor([&] { return serverWait->ButtonOk()->isEnabled(); }));
         QTest::mouseClick(serverWait->ButtonOk(), Qt::LeftButton);
     });
-    ASSERT_TRUE(serverHooks.StartAndWait({1, "", port}));
-    server.StartLanServerGame();
+    ASSERT_TRUE(two.serverHooks.StartAndWait({1, "", two.port}));
+    two.server.StartLanServerGame();
 
-    const TEngineState& s = server.EngineState();
-    const TEngineState& c = client.EngineState();
+    const TEngineState& s = two.server.EngineState();
+    const TEngineState& c = two.client.EngineState();
     for (int i = 0; i < 20000 && !(s.GameOver && c.GameOver); ++i) {
-        const bool moved = PlayerStep(server) | PlayerStep(client);
+        const bool moved = PlayerStep(two.server) | PlayerStep(two.client);
         if (!moved) {
             QTest::qWait(1);
         }
     }
     ASSERT_TRUE(s.GameOver && c.GameOver)
         << "server phase " << int(s.Phase) << " deal " << int(s.DealNumber) << " state "
-        << int(s.DealState) << " ok " << server.findChild<QAbstractButton*>("Button7")->isEnabled()
-        << "; client phase " << int(c.Phase) << " deal " << int(c.DealNumber) << " state "
-        << int(c.DealState) << " ok " << client.findChild<QAbstractButton*>("Button7")->isEnabled()
-        << " awaiting " << c.AwaitingReturnCard << " z " << int(c.ZandarSeat) << " cit "
-        << int(c.CitizenSeat) << " s.z " << int(s.ZandarSeat);
+        << int(s.DealState) << " ok "
+        << two.server.findChild<QAbstractButton*>("Button7")->isEnabled() << "; client phase "
+        << int(c.Phase) << " deal " << int(c.DealNumber) << " state " << int(c.DealState) << " ok "
+        << two.client.findChild<QAbstractButton*>("Button7")->isEnabled() << " awaiting "
+        << c.AwaitingReturnCard << " z " << int(c.ZandarSeat) << " cit " << int(c.CitizenSeat)
+        << " s.z " << int(s.ZandarSeat);
     // The same game on both copies: the client's position 3 is the server's
     // position 1 (network seat 2), and so on round the table.
     EXPECT_EQ(c.GameTotals[3], s.GameTotals[1]);
