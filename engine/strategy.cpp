@@ -1,21 +1,97 @@
 #include "engine/strategy.h"
 
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace viz {
 namespace {
 
 constexpr int kHighestOrdinary = 13;
 
+using ValueMask = std::uint32_t;
+// Bits 1..13: the ordinary values.
+constexpr ValueMask kOrdinaryValues = ((ValueMask{1} << (kHighestOrdinary + 1)) - 1) & ~1u;
+
+// Values lo..hi (1 <= lo, hi <= 13); empty when lo > hi.
+constexpr ValueMask ValuesBetween(int lo, int hi) {
+    if (lo > hi) {
+        return 0;
+    }
+    return ((ValueMask{2} << hi) - 1) & ~((ValueMask{1} << lo) - 1);
+}
+
+// Ordinary values from max(r, 1) up to `hi`.
+constexpr ValueMask ValuesFrom(int r, int hi) {
+    return ValuesBetween(r > 1 ? r : 1, hi);
+}
+
+int LowestValue(ValueMask m) {
+    return std::countr_zero(m);
+}
+int HighestValue(ValueMask m) {
+    return std::bit_width(m) - 1;
+}
+// Number of values in a mask of bits 0..15 (no library call without a
+// popcount instruction).
+int CountValues(ValueMask m) {
+    m = m - ((m >> 1) & 0x5555u);
+    m = (m & 0x3333u) + ((m >> 2) & 0x3333u);
+    m = (m + (m >> 4)) & 0x0F0Fu;
+    return static_cast<int>((m + (m >> 8)) & 0x1Fu);
+}
+
 // The hand split into groups of equal value.
 struct Groups {
-    std::array<std::uint8_t, kJokerValue + 1> First{}; // first slot of G(v), 0 when empty
-    std::array<std::uint8_t, kJokerValue + 1> Size{};  // k(v)
-    int Distinct = 0;                                  // D
+    // Indexed by value 1..14; entry 15 takes values out of range while a hand
+    // is checked.
+    alignas(16) std::array<std::uint8_t, 16> Size{}; // k(v)
+    std::array<std::uint8_t, 16> First{};            // first slot of G(v), 0 when empty
+    int Distinct = 0;                                // D
+
     int Jokers() const { return Size[kJokerValue]; }
+    // Ordinary values v with k(v) >= s, for any s.
+    ValueMask SizeAtLeast(int s) const {
+        if (s <= 0) {
+            return kOrdinaryValues;
+        }
+        if (s > kHandSlots) {
+            return 0; // a group has at most 19 cards
+        }
+#if defined(__SSE2__)
+        // All sixteen sizes at once: k(v) >= s exactly where max(k(v), s) == k(v).
+        const __m128i sizes = _mm_load_si128(reinterpret_cast<const __m128i*>(Size.data()));
+        const __m128i atLeast =
+            _mm_cmpeq_epi8(_mm_max_epu8(sizes, _mm_set1_epi8(static_cast<char>(s))), sizes);
+        return static_cast<ValueMask>(_mm_movemask_epi8(atLeast)) & kOrdinaryValues;
+#else
+        ValueMask m = 0;
+        for (int v = 1; v <= kHighestOrdinary; ++v) {
+            m |= static_cast<ValueMask>(Size[v] >= s) << v;
+        }
+        return m;
+#endif
+    }
+    // Ordinary values v with k(v) == s.
+    ValueMask SizeExactly(int s) const {
+        return SizeAtLeast(s) & ~SizeAtLeast(s + 1);
+    }
+    // The largest ordinary group size, 0 when there is none.
+    int LargestOrdinary() const {
+        int s = 0;
+        while (SizeAtLeast(s + 1) != 0) {
+            ++s;
+        }
+        return s;
+    }
 };
 
-Groups BuildGroups(const THand& hand) {
+// Groups of any hand: runs of equal value in slot order. A run is recognised
+// only while it fits the 20 slots.
+Groups BuildGroupsByRuns(const THand& hand) {
     Groups g;
-    // The hand is sorted, so equal values are contiguous.
     int slot = 1;
     while (slot <= hand.Count) {
         const int v = hand[slot].Value;
@@ -23,13 +99,45 @@ Groups BuildGroups(const THand& hand) {
         while (end <= hand.Count && hand[end].Value == v) {
             ++end;
         }
-        // A run is recognised only while it fits the 20 slots.
         if (v >= 1 && v <= kJokerValue && end <= kHandSlots) {
             g.First[v] = static_cast<std::uint8_t>(slot);
             g.Size[v] = static_cast<std::uint8_t>(end - slot);
             g.Distinct += v <= kHighestOrdinary ? 1 : 0;
         }
         slot = end;
+    }
+    return g;
+}
+
+// Groups of a sorted hand of at most 19 cards of values 1..14, in one pass
+// without data-dependent branches: there every value is one run, and every
+// run ends within the 20 slots. False (and `g` unusable) for any other hand.
+bool BuildSortedGroups(const THand& hand, Groups& g) {
+    const int count = hand.Count;
+    if (count < 0 || count >= kHandSlots) {
+        return false;
+    }
+    // From the top down, so that First ends on the lowest slot of each value.
+    // `above - v` wraps round (top bit set) when a value exceeds the one above.
+    unsigned unsorted = 0;
+    unsigned above = kJokerValue;
+    for (int slot = count; slot >= 1; --slot) {
+        const unsigned v = hand[slot].Value;
+        unsorted |= above - v;
+        above = v;
+        const unsigned index = v & 15u; // in bounds even before the check
+        g.First[index] = static_cast<std::uint8_t>(slot);
+        ++g.Size[index];
+    }
+    unsorted |= above - 1; // the lowest value is at least 1
+    g.Distinct = CountValues(g.SizeAtLeast(1));
+    return (unsorted & 0x80000000u) == 0;
+}
+
+Groups BuildGroups(const THand& hand) {
+    Groups g;
+    if (!BuildSortedGroups(hand, g)) {
+        g = BuildGroupsByRuns(hand);
     }
     return g;
 }
@@ -79,49 +187,31 @@ StrategyRule ChooseEndgame(TEngineState& state, const Groups& g, bool endgameA) 
     const int r = state.TableRank;
     const int c = state.TableCount;
     const int jokers = g.Jokers();
-    if (leading && endgameA) {
-        // The largest combination k(v) + J, the higher value on a tie.
-        int best = 0;
-        int bestSize = 0;
-        for (int v = kHighestOrdinary; v >= 1; --v) {
-            if (g.Size[v] + jokers > bestSize) {
-                best = v;
-                bestSize = g.Size[v] + jokers;
-            }
-        }
-        if (best != 0) {
-            PlayGroup(state, g, best, bestSize < kMaxCombination ? bestSize : kMaxCombination,
-                      true);
-            return StrategyRule::End11;
-        }
+    const int largest = g.LargestOrdinary();
+    if (leading && endgameA && largest + jokers > 0) {
+        // The largest combination k(v) + J, the higher value on a tie (with
+        // jokers only, the top value's empty group).
+        const int best = largest > 0 ? HighestValue(g.SizeExactly(largest)) : kHighestOrdinary;
+        const int bestSize = largest + jokers;
+        PlayGroup(state, g, best, bestSize < kMaxCombination ? bestSize : kMaxCombination, true);
+        return StrategyRule::End11;
     }
     if (leading) {
         // The largest group, the higher value on a tie.
-        int best = 0;
-        int bestSize = 0;
-        for (int v = kHighestOrdinary; v >= 1; --v) {
-            if (g.Size[v] > bestSize) {
-                best = v;
-                bestSize = g.Size[v];
-            }
-        }
-        if (best != 0) {
-            PlayGroup(state, g, best, bestSize, false);
+        if (largest > 0) {
+            PlayGroup(state, g, HighestValue(g.SizeExactly(largest)), largest, false);
             return StrategyRule::End12;
         }
         return StrategyRule::Error;
     }
-    for (int v = kHighestOrdinary; v >= 1; --v) {
-        if (v >= r && g.Size[v] == c) {
-            PlayGroup(state, g, v, c, false);
-            return StrategyRule::End2;
-        }
+    const ValueMask reachable = ValuesFrom(r, kHighestOrdinary);
+    if (const ValueMask exact = g.SizeExactly(c) & reachable; exact != 0) {
+        PlayGroup(state, g, HighestValue(exact), c, false);
+        return StrategyRule::End2;
     }
-    for (int v = kHighestOrdinary; v >= 1; --v) {
-        if (v >= r && g.Size[v] + jokers >= c) {
-            PlayGroup(state, g, v, c, true);
-            return StrategyRule::End3;
-        }
+    if (const ValueMask filled = g.SizeAtLeast(c - jokers) & reachable; filled != 0) {
+        PlayGroup(state, g, HighestValue(filled), c, true);
+        return StrategyRule::End3;
     }
     return StrategyRule::Pass;
 }
@@ -133,17 +223,11 @@ StrategyRule ChooseOpening(TEngineState& state, const Groups& g) {
     const int fewest = FewestCards(state);
 
     if (leading && fewest >= 10) {
-        bool lowSingle = false;
-        for (int v = 1; v <= 7; ++v) {
-            lowSingle = lowSingle || g.Size[v] == 1;
-        }
-        if (!lowSingle) {
-            for (int v = 1; v <= 7; ++v) {
-                if (g.Size[v] == 2) {
-                    PlayGroup(state, g, v, 2, false);
-                    return StrategyRule::BeginS;
-                }
-            }
+        constexpr ValueMask kLow = ValuesBetween(1, 7);
+        const ValueMask pairs = g.SizeExactly(2) & kLow;
+        if ((g.SizeExactly(1) & kLow) == 0 && pairs != 0) {
+            PlayGroup(state, g, LowestValue(pairs), 2, false);
+            return StrategyRule::BeginS;
         }
     }
 
@@ -152,30 +236,25 @@ StrategyRule ChooseOpening(TEngineState& state, const Groups& g) {
         limit = 11;
     }
     {
-        // The smallest group, the lowest value on a tie; following, only a
-        // group of exactly the table's size.
-        int best = 0;
-        int bestSize = kMaxCombination + 1;
-        for (int v = r > 1 ? r : 1; v <= limit; ++v) {
-            const int n = g.Size[v];
-            if (n >= 1 && n < bestSize && (leading || n == c)) {
-                best = v;
-                bestSize = n;
+        // The smallest group of at most four, the lowest value on a tie;
+        // following, only a group of exactly the table's size.
+        const ValueMask allowed = ValuesFrom(r, limit);
+        for (int n = 1; n <= kMaxCombination; ++n) {
+            if (!leading && n != c) {
+                continue;
             }
-        }
-        if (best != 0) {
-            PlayGroup(state, g, best, bestSize, false);
-            return StrategyRule::Begin0;
+            if (const ValueMask sized = g.SizeExactly(n) & allowed; sized != 0) {
+                PlayGroup(state, g, LowestValue(sized), n, false);
+                return StrategyRule::Begin0;
+            }
         }
     }
 
     if (!leading && c >= 1 && c <= 3) {
         const int breakLimit = fewest >= 12 ? 11 : 12;
-        for (int v = breakLimit; v >= 1; --v) {
-            if (v >= r && g.Size[v] >= c) {
-                PlayGroup(state, g, v, c, false);
-                return StrategyRule::Begin1;
-            }
+        if (const ValueMask big = g.SizeAtLeast(c) & ValuesFrom(r, breakLimit); big != 0) {
+            PlayGroup(state, g, HighestValue(big), c, false);
+            return StrategyRule::Begin1;
         }
     }
     return leading ? StrategyRule::Error : StrategyRule::Pass;
