@@ -14,6 +14,9 @@ constexpr std::array<DesignRect, 4> kTabs = {
     {{0, 0, 0, 0}, {10, 155, 140, 215}, {620, 155, 750, 215}, {10, 305, 140, 365}}};
 constexpr std::array<DesignRect, 4> kPlates = {
     {{0, 0, 0, 0}, {85, 130, 245, 150}, {510, 130, 670, 150}, {300, 350, 460, 370}}};
+// The move timers sit beside the player frames, towards the table.
+constexpr std::array<DesignRect, 4> kTimers = {
+    {{0, 0, 0, 0}, {145, 160, 195, 210}, {565, 160, 615, 210}, {145, 310, 195, 360}}};
 
 int ClampSeat(int seat) {
     return seat >= 1 && seat <= 3 ? seat : 3;
@@ -39,6 +42,10 @@ TRect ScoreTab(const TGeometry& g, int seat) {
 }
 TRect SpeechPlate(const TGeometry& g, int seat) {
     return Place(g, kPlates[ClampSeat(seat)]);
+}
+
+TRect TurnTimer(const TGeometry& g, int seat) {
+    return Place(g, kTimers[ClampSeat(seat)]);
 }
 
 TRect TableCentre(const TGeometry& g) {

@@ -25,6 +25,8 @@ struct TRect {
 TRect HandArea(const TGeometry& g, int seat);
 TRect ScoreTab(const TGeometry& g, int seat);
 TRect SpeechPlate(const TGeometry& g, int seat);
+// The move timer of a seat (tournament games).
+TRect TurnTimer(const TGeometry& g, int seat);
 TRect TableCentre(const TGeometry& g);
 TRect RoundCounter(const TGeometry& g);
 TRect TableChat(const TGeometry& g);

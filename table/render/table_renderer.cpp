@@ -150,6 +150,22 @@ void TTableRenderer::DrawScoreTab(TImageControl& control, std::int32_t total, bo
     control.Refresh();
 }
 
+void TTableRenderer::ShowTurnTimer(TImageControl& control, int seconds) {
+    PaintBackgroundCrop(control);
+    if (seconds != -1) {
+        // The last seconds are shown in yellow on red.
+        const bool hurry = seconds < 8;
+        QPainter painter(&control.Canvas());
+        painter.drawImage(0, 0, Resized(hurry ? "GTimerR" : "GTimerY", control.size()));
+        const QFont font = FamilyFont(fonts_, FontFamily::Serif, ScaleValue(geometry_, 18), true);
+        painter.setFont(font);
+        painter.setPen(ColorRef(hurry ? 0x00FFFF : 0x0000FF));
+        painter.drawText(QRect(QPoint(0, 0), control.size()), Qt::AlignCenter,
+                         QString::number(seconds));
+    }
+    control.Refresh();
+}
+
 void TTableRenderer::ShowSay(TImageControl& control, const QString& text, char style) {
     PaintBackgroundCrop(control);
     QString shown = text;

@@ -57,6 +57,8 @@ public:
     void DrawScoreTab(TImageControl& control, std::int32_t total, bool marker);
     // A speech plate; an empty text only clears it.
     void ShowSay(TImageControl& control, const QString& text, char style);
+    // A seat's move timer with the seconds left; -1 only clears it.
+    void ShowTurnTimer(TImageControl& control, int seconds);
     // The result panel over the table centre at the end of a game.
     void DrawResultPanel(TImageControl& control, const QString& line1, const QString& line2);
 
