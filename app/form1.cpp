@@ -10,6 +10,7 @@
 #include "app/windows/top_ten_window.h"
 #include "engine/autoplay.h"
 #include "engine/scoring.h"
+#include "extras/music/fluid_midi_player.h"
 #include "i18n/cp1251.h"
 #include "i18n/word_table.h"
 #include "resources/builtin_pack.h"
@@ -52,6 +53,8 @@ enum WordRowNumber : int {
     kRowChangeName = 26,
     kRowHelp = 27,
     kRowAbout = 29,
+    kRowChat = 178,
+    kRowRadio = 1016,
     kRowCreatingGif = 297,
     kRowResult = 58,
     kRowSpeed = 298,
@@ -60,6 +63,7 @@ enum WordRowNumber : int {
     kRowIncorrectFile = 92,
     kRowCantFindFile = 93,
     kRowDiskWriteError = 97,
+    kRowCantCreateMusic = 98,
     kRowInterrupted = 101,
     kRowPressOkForMenu = 102,
     kRowOneOfPlayer = 112,
@@ -195,6 +199,13 @@ void TForm1::FormCreate() {
     help_ = popup_->addAction(QString(), this, [this] { windows::ShowHelp(this, windowContext_); });
     about_ =
         popup_->addAction(QString(), this, [this] { windows::ShowAbout(this, windowContext_); });
+    mRadio_ = popup_->addAction(QString(), this, [this] { MRadioClick(); });
+    mRadio_->setObjectName(QStringLiteral("MRadio"));
+    mChat_ = popup_->addAction(QString(), this, [this] { MChatClick(); });
+    mChat_->setObjectName(QStringLiteral("MChat"));
+    // Radio and chat wait for the end of the intro.
+    mRadio_->setEnabled(false);
+    mChat_->setEnabled(false);
     gif_ = std::make_unique<gif::TGifRecorder>(this, settings_, resources_);
     gif_->BeforeSave = [this] { flightOverlay_->hide(); };
 
@@ -214,7 +225,26 @@ void TForm1::FormCreate() {
 
     connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
     timer1_.setInterval(20);
+    music_ = std::make_unique<extras::TMenuMusic>(
+        environment_.MakeMidiPlayer ? environment_.MakeMidiPlayer()
+                                    : std::make_unique<extras::TFluidMidiPlayer>());
+    connect(&timer2_, &QTimer::timeout, this,
+            [this] { music_->Timer2Timer(settings_.Music, introShown_ || menuShown_); });
+    timer2_.setInterval(55);
     introShown_ = true;
+}
+
+void TForm1::StartMenuMusic() {
+    std::span<const std::uint8_t> song;
+    pe::ModuleOpenResult keepOpen;
+    resources_.findBytes(pe::RcDataType(), "MidiSong", "", song, keepOpen);
+    if (!music_->PrepareMidiSong(song, storage::TemporaryMusicFilePath())) {
+        QMessageBox::critical(this, windowTitle(), Word(kRowCantCreateMusic));
+    }
+    if (settings_.Music) {
+        music_->PlayMidi(true);
+    }
+    timer2_.start();
 }
 
 void TForm1::ApplyLanguage() {
@@ -226,18 +256,14 @@ void TForm1::ApplyLanguage() {
     changeName_->setText(Word(kRowChangeName));
     help_->setText(Word(kRowHelp));
     about_->setText(Word(kRowAbout));
+    mRadio_->setText(Word(kRowRadio));
+    mChat_->setText(Word(kRowChat));
     if (menuShown_) {
         ShowMenuScreen();
     }
 }
 
-void TForm1::StartUp() {
-    storage::UnreachableServiceDirectory directory;
-    storage::LoadSettings(settings_, programDir_ / std::string(storage::SettingsFileName),
-                          directory);
-    storage::CheckClubStructure(club_, programDir_ / std::string(storage::ClubFileNameFor(false)),
-                                settings_.Language);
-    language_ = i18n::Language(settings_.Language);
+void TForm1::ApplyFonts() {
     table::TFontSettings fonts;
     fonts.Serif = settings_.FontSmall;
     fonts.Decor = settings_.FontLarge;
@@ -248,12 +274,29 @@ void TForm1::StartUp() {
     fonts.FixedPercent = settings_.ScaleSpecial1;
     fonts.ConewPercent = settings_.ScaleSpecial2;
     renderer_.SetFonts(fonts);
+}
+
+void TForm1::ApplyCursors() {
     // The red pointer shapes of the program, or the system's.
     arrowCursor_ = settings_.OwnCursor ? table::LoadBuiltinCursor(resources_, "CURARROW")
                                        : QCursor(Qt::ArrowCursor);
     handCursor_ = settings_.OwnCursor ? table::LoadBuiltinCursor(resources_, "CURHAND")
                                       : QCursor(Qt::PointingHandCursor);
     setCursor(arrowCursor_);
+    if (imRadio_) {
+        imRadio_->setCursor(handCursor_);
+    }
+}
+
+void TForm1::StartUp() {
+    storage::UnreachableServiceDirectory directory;
+    storage::LoadSettings(settings_, programDir_ / std::string(storage::SettingsFileName),
+                          directory);
+    storage::CheckClubStructure(club_, programDir_ / std::string(storage::ClubFileNameFor(false)),
+                                settings_.Language);
+    language_ = i18n::Language(settings_.Language);
+    ApplyFonts();
+    ApplyCursors();
     setWindowTitle(QString::fromUtf8(i18n::ProductName(language_).data()));
     if (!OpenClubFiles()) {
         // The program cannot run without its club files.
@@ -262,6 +305,7 @@ void TForm1::StartUp() {
     }
     ApplyLanguage();
     timer1_.start();
+    StartMenuMusic();
 }
 
 bool TForm1::OpenClubFiles() {
@@ -344,10 +388,14 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 void TForm1::EndIntro() {
     timer1_.stop();
     introShown_ = false;
+    // A radio saved as playing would start here; this build has none.
+    mRadio_->setEnabled(true);
+    mChat_->setEnabled(true);
     ApplyWindowSize();
     ShowMenuScreen();
     timer1_.start();
     menuShown_ = true;
+    CheckChat();
 }
 
 void TForm1::ApplyWindowSize() {
@@ -360,6 +408,11 @@ void TForm1::ApplyWindowSize() {
     renderer_.SetGeometry(geometry_);
     setFixedSize(geometry_.TableWidth, geometry_.TableHeight);
     LoadPictures();
+    ApplyButtonFonts();
+    update();
+}
+
+void TForm1::ApplyButtonFonts() {
     QFont buttonFont =
         table::FamilyFont(renderer_.Fonts(), table::FontFamily::Decor,
                           layout::FontSize(20, renderer_.Fonts().DecorPercent) * geometry_.Scale *
@@ -373,7 +426,6 @@ void TForm1::ApplyWindowSize() {
         button->SetLightFont(true);
         button->SetGrayDis(true);
     }
-    update();
 }
 
 void TForm1::LoadPictures() {
@@ -448,6 +500,8 @@ void TForm1::ConfigureChat(bool visible) {
 }
 
 void TForm1::ShowGameTable() {
+    // The music belongs to the menu.
+    music_->PlayMidi(false);
     HideMenuPictures();
     bMode_->hide();
     bHistory_->hide();
@@ -972,6 +1026,10 @@ void TForm1::ReturnToMenu() {
     ShowMenuScreen();
     timer1_.setInterval(20);
     timer1_.start();
+    if (settings_.Music) {
+        music_->PlayMidi(true);
+    }
+    CheckChat();
 }
 
 bool TForm1::AskYesNo(const QString& text) {
@@ -1049,7 +1107,21 @@ void TForm1::Button10Click() {
         }
         update();
     };
-    context.Effect = [this](options::TOptionsEffect) {
+    context.Effect = [this](options::TOptionsEffect effect) {
+        switch (effect) {
+        case options::TOptionsEffect::Music:
+            music_->PlayMidi(settings_.Music);
+            break;
+        case options::TOptionsEffect::Cursors:
+            ApplyCursors();
+            break;
+        case options::TOptionsEffect::Fonts:
+            ApplyFonts();
+            ApplyButtonFonts();
+            break;
+        default:
+            break;
+        }
         if (menuShown_) {
             ShowMenuScreen();
         }
@@ -1089,6 +1161,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
         SaveGifRecording();
         storage::RemoveMember(club_, ClubFilePath(), player_.Slot);
     }
+    timer2_.stop();
+    music_->PlayMidi(false);
     storage::SaveSettings(settings_, programDir_ / std::string(storage::SettingsFileName),
                           storage::ClubCheckFailed(club_), storage::TemporaryMusicFilePath());
     event->accept();

@@ -8,13 +8,17 @@
 #include "app/gif/gif_recorder.h"
 #include "app/lan_link.h"
 #include "app/menu/club_panel_view.h"
+#include "app/menu/menu_animation.h"
+#include "app/menu/menu_indicators.h"
 #include "app/window_engine_host.h"
 #include "app/windows/player_kind.h"
 #include "app/windows/window_context.h"
 #include "engine/deck.h"
 #include "engine/engine_state.h"
 #include "engine/game.h"
+#include "extras/music/menu_music.h"
 #include "i18n/language.h"
+#include "online/chat/chat_state.h"
 #include "storage/club_file.h"
 #include "storage/settings.h"
 #include "table/button/dad_edivo_button.h"
@@ -53,6 +57,8 @@ struct TFormEnvironment {
     std::function<bool(const QString& text)> Ask;
     // The engine tick in milliseconds; 0 keeps the engine's own interval.
     int TickMilliseconds = 0;
+    // The player of the menu music; empty: FluidSynth on the sound device.
+    std::function<std::unique_ptr<extras::TMidiPlayer>()> MakeMidiPlayer;
 };
 
 class TForm1 : public QWidget {
@@ -109,11 +115,20 @@ private:
     void LayOutMenuPictures();
     void HideMenuPictures();
     void AnimateMenu();
-    void DrawTimeClock();
     void ShowStatsPanel(int figure);
+    void LayOutMenuIndicators();
+    void MRadioClick();
+    void MChatClick();
+    // The chat check made whenever the menu comes up after the intro or a
+    // game.
+    void CheckChat();
     void ShowGameTable();
     void HideGameControls();
     void Timer1Timer();
+    void StartMenuMusic();
+    void ApplyFonts();
+    void ApplyButtonFonts();
+    void ApplyCursors();
 
     // Menu and game actions. The player: club row 1..5 or a new player (6),
     // with the name and password as typed (UTF-8).
@@ -186,6 +201,9 @@ private:
     bool started_ = false;
 
     QTimer timer1_;
+    // Loops the menu music.
+    QTimer timer2_;
+    std::unique_ptr<extras::TMenuMusic> music_;
     QCursor arrowCursor_;
     QCursor handCursor_;
     std::array<table::TImageControl*, kSeats + 1> imageCards_{};
@@ -210,8 +228,20 @@ private:
     std::array<table::TImageControl*, 6> menuTiles_{};
     std::array<QLabel*, 2> gifAnimators_{};
     std::array<table::TGifAnimation, 2> gifMenu_;
-    QImage menuTileFrames_;
-    int menuTilePhase_ = 0;
+    std::unique_ptr<TMenuAnimation> menuAnimation_;
+    // The radio and account indicators. This build has no radio player and
+    // no account service, so the radio counts as missing and the player as
+    // signed out.
+    table::TImageControl* imRadio_ = nullptr;
+    table::TImageControl* imAc_ = nullptr;
+    RadioState radio_ = RadioState::Unavailable;
+    int accountState_ = 1;
+    QAction* mRadio_ = nullptr;
+    QAction* mChat_ = nullptr;
+    // The chat board is out of reach in a build without online services.
+    online::TChatState chatState_;
+    std::unique_ptr<online::ChatBoardService> chatBoard_ =
+        std::make_unique<online::UnreachableChatBoardService>();
     button::TDadEdivoButton* button6_ = nullptr;
     button::TDadEdivoButton* button7_ = nullptr;
     button::TDadEdivoButton* button8_ = nullptr;

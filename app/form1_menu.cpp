@@ -1,11 +1,16 @@
 // The main window's menu screen: title, caption and elite pictures, the two
-// scrolls with their animated tiles, the two GIF animations.
+// scrolls with their animated tiles, the two GIF animations, the clocks and
+// the radio and account indicators.
 
+#include "app/chat/open_chat.h"
 #include "app/form1.h"
+#include "online/profile/passport.h"
+#include "table/attention.h"
 #include "table/png_image.h"
 #include "table/resource_access.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
 #include <QTime>
@@ -14,15 +19,10 @@
 namespace viz::app {
 namespace {
 
-// Tile frames of the menu animation for phases 0..5: left tiles, right tiles.
-constexpr int kTileCycle[6][6] = {
-    {0, 1, 2, 2, 0, 3}, {1, 2, 3, 1, 5, 0}, {2, 3, 4, 0, 1, 4},
-    {3, 4, 5, 5, 4, 1}, {4, 5, 0, 4, 2, 5}, {5, 0, 1, 3, 3, 2},
-};
-// Tile places beside a scroll picture.
-constexpr int kTileOffsets[3][2] = {{16, 15}, {41, 1}, {66, 15}};
-constexpr int kTileWidth = 20;
-constexpr int kTileHeight = 30;
+constexpr int kRowRadio = 1017;         // "Wxl Internet-Radio"
+constexpr int kRowCantFindRadio = 1018; // "Can`t find "
+// The station the radio starts with.
+constexpr const char* kDefaultStation = "Авторадио Moscow";
 
 } // namespace
 
@@ -41,28 +41,25 @@ void TForm1::CreateMenuControls() {
         label = new QLabel(this);
         label->setAttribute(Qt::WA_TranslucentBackground);
     }
-    table::TPngImage tiles;
-    if (table::LoadPackPng(resources_, "ILMenuTiles", "", tiles).ok()) {
-        // The image list's background colour 0x008000 is transparent.
-        menuTileFrames_ = tiles.Image.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = qRgb(0x00, 0x80, 0x00);
-        for (int y = 0; y < menuTileFrames_.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(menuTileFrames_.scanLine(y));
-            for (int x = 0; x < menuTileFrames_.width(); ++x) {
-                if ((line[x] & 0x00FFFFFF) == (key & 0x00FFFFFF)) {
-                    line[x] = 0;
-                }
-            }
-        }
-    }
+    menuAnimation_ = std::make_unique<TMenuAnimation>(resources_);
     table::LoadPackGif(resources_, "GifMenu1", "", gifMenu_[0]);
     table::LoadPackGif(resources_, "GifMenu2", "", gifMenu_[1]);
+
+    imRadio_ = new table::TImageControl(this);
+    imRadio_->setObjectName(QStringLiteral("ImRadio"));
+    imRadio_->OnMouseUp = [this](QMouseEvent* e) {
+        if (e->button() == Qt::LeftButton || e->button() == Qt::RightButton) {
+            MRadioClick();
+        }
+    };
+    imAc_ = new table::TImageControl(this);
+    imAc_->setObjectName(QStringLiteral("ImAc"));
     HideMenuPictures();
 }
 
 void TForm1::HideMenuPictures() {
-    for (table::TImageControl* control :
-         {imTitle_, imCaption_, imElite_, imageSvLeft_, imageSvRight_, imClock1_, imClock2_}) {
+    for (table::TImageControl* control : {imTitle_, imCaption_, imElite_, imageSvLeft_,
+                                          imageSvRight_, imClock1_, imClock2_, imRadio_, imAc_}) {
         control->hide();
     }
     for (auto* tile : menuTiles_) {
@@ -129,11 +126,10 @@ void TForm1::LayOutMenuPictures() {
     const QRect right(layout::FixedX(g, 600, 100), layout::FixedY(g, 30, 200), 100, 200);
     drawPicture(*imageSvLeft_, left, png("PngMenu1"));
     drawPicture(*imageSvRight_, right, png("PngMenu2"));
+    const auto leftTiles = TMenuAnimation::TilePlaces(left);
+    const auto rightTiles = TMenuAnimation::TilePlaces(right);
     for (int i = 0; i < 6; ++i) {
-        const QRect& scroll = i < 3 ? left : right;
-        const int k = i % 3;
-        menuTiles_[i]->Place(QRect(scroll.left() + kTileOffsets[k][0],
-                                   scroll.top() + kTileOffsets[k][1], kTileWidth, kTileHeight));
+        menuTiles_[i]->Place(i < 3 ? leftTiles[i] : rightTiles[i - 3]);
         menuTiles_[i]->show();
         menuTiles_[i]->raise();
     }
@@ -156,7 +152,7 @@ void TForm1::LayOutMenuPictures() {
         // buttons; the buttons stay on top.
         imClock1_->lower();
         imClock2_->lower();
-        DrawTimeClock();
+        menuAnimation_->DrawTimeClock(*imClock1_, renderer_, QTime::currentTime());
         statsMinute_ = -1;
         ShowStatsPanel(QTime::currentTime().minute() % 7 + 1);
     }
@@ -172,28 +168,19 @@ void TForm1::LayOutMenuPictures() {
         }
         gifAnimators_[i]->show();
     }
+    LayOutMenuIndicators();
     AnimateMenu();
 }
 
 void TForm1::AnimateMenu() {
-    if (menuTileFrames_.isNull() || !menuTiles_[0]->isVisible()) {
+    if (!menuTiles_[0]->isVisible()) {
         return;
     }
-    for (int i = 0; i < 6; ++i) {
-        table::TImageControl& tile = *menuTiles_[i];
-        renderer_.PaintBackgroundCrop(tile);
-        QPainter painter(&tile.Canvas());
-        const int frame = kTileCycle[menuTilePhase_][i];
-        painter.drawImage(QPoint(0, 0), menuTileFrames_,
-                          QRect(frame * kTileWidth, 0, kTileWidth, kTileHeight));
-        painter.end();
-        tile.Refresh();
-    }
-    menuTilePhase_ = (menuTilePhase_ + 1) % 6;
+    menuAnimation_->StepTiles(menuTiles_, renderer_);
     if (imClock1_->isVisible()) {
-        DrawTimeClock();
-        // The statistics panel steps to its next figure once a minute.
         const QTime now = QTime::currentTime();
+        menuAnimation_->DrawTimeClock(*imClock1_, renderer_, now);
+        // The statistics panel steps to its next figure once a minute.
         if (now.second() == 1 && statsMinute_ != now.minute()) {
             statsMinute_ = now.minute();
             ShowStatsPanel(now.minute() % 7 + 1);
@@ -201,60 +188,75 @@ void TForm1::AnimateMenu() {
     }
 }
 
-void TForm1::DrawTimeClock() {
-    table::TImageControl& clock = *imClock1_;
-    renderer_.PaintBackgroundCrop(clock);
-    QPainter painter(&clock.Canvas());
-    auto png = [this](const std::string& name) {
-        table::TPngImage picture;
-        table::LoadPackPng(resources_, name, "", picture);
-        return picture.Image;
-    };
-    painter.drawImage(0, 0, png("GClockBG"));
-    const QTime now = QTime::currentTime();
-    const QString text = now.toString(QStringLiteral("hh mm"));
-    const int xs[5] = {14, 34, 0, 61, 81};
-    for (int i : {0, 1, 3, 4}) {
-        if (i == 0 && text[0] == QLatin1Char('0')) {
-            continue;
-        }
-        painter.drawImage(xs[i], 15, png("GBClock" + std::string(1, text[i].toLatin1())));
-    }
-    if (now.msec() > 500) {
-        painter.drawImage(55, 24, png("GBClockP"));
-    }
-    painter.end();
-    clock.Refresh();
-}
-
 void TForm1::ShowStatsPanel(int figure) {
     // The figures come from the statistics service; without it the panel
     // shows "00" and its hint says so.
-    static constexpr const char* kSets[8] = {"",        "GRClock", "GAClock", "GGClock",
-                                             "GYClock", "GVClock", "GLClock", "GNClock"};
     static constexpr int kHintRows[8] = {0, 1031, 1032, 1033, 1034, 1035, 209, 209};
     static constexpr const char* kNoConnect[8] = {
         "",           ": NO CONNECT", ": NO CONNECT", "NO CONNECT",
         "NO CONNECT", "NO CONNECT",   " NO CONNECT",  " NO CONNECT"};
     figure = std::clamp(figure, 1, 7);
-    table::TImageControl& panel = *imClock2_;
-    renderer_.PaintBackgroundCrop(panel);
-    QPainter painter(&panel.Canvas());
-    auto png = [this](const std::string& name) {
-        table::TPngImage picture;
-        table::LoadPackPng(resources_, name, "", picture);
-        return picture.Image;
-    };
-    painter.drawImage(0, 0, png("GClockBG"));
-    const char* icon = figure == 4 ? "Android" : (figure >= 5 ? "Account48" : "Windows");
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(10, 10, 16, 16), png(icon));
-    const std::string set = kSets[figure];
-    painter.drawImage(38, 15, png(set + "0"));
-    painter.drawImage(58, 15, png(set + "0"));
-    painter.end();
-    panel.setToolTip(Word(kHintRows[figure]) + QString::fromLatin1(kNoConnect[figure]));
-    panel.Refresh();
+    menuAnimation_->DrawStatsPanel(*imClock2_, renderer_, figure);
+    imClock2_->setToolTip(Word(kHintRows[figure]) + QString::fromLatin1(kNoConnect[figure]));
+}
+
+void TForm1::LayOutMenuIndicators() {
+    const layout::TGeometry& g = geometry_;
+    // The account picture sits beside "New Player".
+    const QRect newPlayer = button6_->geometry();
+    imAc_->Place(QRect(newPlayer.right() + 1 + layout::ScaleValue(g, 12),
+                       newPlayer.center().y() - kAccountIndicatorSize / 2, kAccountIndicatorSize,
+                       kAccountIndicatorSize));
+    DrawAccountIndicator(*imAc_, renderer_, resources_, accountState_);
+    imAc_->setToolTip(Word(AccountIndicatorHintRow(accountState_)));
+    imAc_->show();
+
+    // The radio shelf is shown on large tables only.
+    if (g.Scale < 1.6) {
+        imRadio_->hide();
+        return;
+    }
+    const int leftAnimationRight = layout::FixedX(g, 7, 160) + 160;
+    const int lastRowBottom = ClubPanelPlacement(g).Rows[4].bottom() + 1;
+    imRadio_->Place(
+        RadioIndicatorPlace(leftAnimationRight, newPlayer.left(), lastRowBottom, g.TableHeight));
+    DrawRadioIndicator(*imRadio_, renderer_, resources_, radio_);
+    imRadio_->setToolTip(Word(kRowRadio) + QStringLiteral(": ") +
+                         QString::fromUtf8(kDefaultStation));
+    imRadio_->setCursor(handCursor_);
+    imRadio_->show();
+}
+
+void TForm1::MRadioClick() {
+    // The radio needs its station list and its picture pack beside the
+    // program; this build has no radio player, so they count as missing.
+    if (radio_ == RadioState::Unavailable) {
+        table::ShowAttention(Word(kRowCantFindRadio) +
+                                 QStringLiteral("ZazOdizo.rad + ZazOdizo02.dll"),
+                             QString(), QString(), this);
+    }
+}
+
+} // namespace viz::app
+
+namespace viz::app {
+
+void TForm1::CheckChat() {
+    online::RunChatCheck(chatState_, online::ChatFilePath(programDir_), *chatBoard_);
+}
+
+void TForm1::MChatClick() {
+    chat::TChatContext context{windowContext_,
+                               chatState_,
+                               *chatBoard_,
+                               {},
+                               [this] { return online::profile::PassportAllowsPosting(settings_); },
+                               {},
+                               {},
+                               {},
+                               {},
+                               {}};
+    chat::OpenChat(this, context);
 }
 
 } // namespace viz::app

@@ -13,17 +13,25 @@
 #include "table/layout/table_layout.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace viz::app {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class Form1Test : public ::testing::Test {
 protected:
@@ -49,6 +57,7 @@ protected:
         environment.Sleep = [](int) {};
         environment.Ask = [](const QString&) { return true; };
         environment.TickMilliseconds = 1;
+        environment.MakeMidiPlayer = [] { return std::make_unique<extras::TSilentMidiPlayer>(); };
         return environment;
     }
 
@@ -168,6 +177,7 @@ TEST_P(Form1ScreenshotTest, MenuAndTable) {
     QApplication::processEvents();
     ASSERT_TRUE(form.grab().save(
         QString::fromStdString((out / ("menu-size" + std::to_string(size) + ".png")).string())));
+    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("ImRadio"))->isVisible(), size == 5);
 
     ConfirmNewPlayerSoon();
     QTest::mouseClick(Button(form, "Button6"), Qt::LeftButton);
@@ -218,6 +228,78 @@ TEST_F(Form1Test, ClosingDuringAGameAsksAndNoKeepsTheGame) {
     EXPECT_FALSE(form.close());
     EXPECT_EQ(questions, 1);
     EXPECT_TRUE(form.EngineState().InGame);
+}
+
+TEST_F(Form1Test, TheMenuMusicLoopsInTheMenuAndStopsForTheGame) {
+    TFormEnvironment environment = QuickEnvironment();
+    extras::TSilentMidiPlayer* player = nullptr;
+    environment.MakeMidiPlayer = [&player] {
+        auto made = std::make_unique<extras::TSilentMidiPlayer>();
+        player = made.get();
+        return made;
+    };
+    TForm1 form(dir_, environment);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->Playing());
+    // The built-in song lies in the temporary folder while the program runs.
+    EXPECT_EQ(ReadAll(storage::TemporaryMusicFilePath()).substr(0, 4), "MThd");
+
+    // An ended song starts again in the intro and the menu.
+    player->Finish();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player->Playing(); }, 1000));
+    QTest::mouseClick(&form, Qt::LeftButton);
+    ConfirmNewPlayerSoon();
+    QTest::mouseClick(Button(form, "Button6"), Qt::LeftButton);
+    ASSERT_TRUE(form.EngineState().InGame);
+    EXPECT_FALSE(player->Playing());
+    QTest::qWait(150);
+    EXPECT_FALSE(player->Playing());
+
+    // Leaving the game brings the music back with the menu.
+    form.findChild<QAction*>(QStringLiteral("Quit"))->trigger();
+    EXPECT_TRUE(form.MenuShown());
+    EXPECT_TRUE(player->Playing());
+}
+
+TEST_F(Form1Test, RadioAndChatWaitForTheIntroAndTheMissingRadioIsReported) {
+    TForm1 form(dir_, QuickEnvironment());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    auto* radio = form.findChild<QAction*>(QStringLiteral("MRadio"));
+    auto* chat = form.findChild<QAction*>(QStringLiteral("MChat"));
+    ASSERT_NE(radio, nullptr);
+    ASSERT_NE(chat, nullptr);
+    EXPECT_FALSE(radio->isEnabled());
+    EXPECT_FALSE(chat->isEnabled());
+    QTest::mouseClick(&form, Qt::LeftButton);
+    EXPECT_TRUE(radio->isEnabled());
+    EXPECT_TRUE(chat->isEnabled());
+
+    // Without its station list and picture pack the radio names them.
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            for (const QLabel* label : box->findChildren<QLabel*>()) {
+                shown += label->text();
+            }
+            box->close();
+        }
+    });
+    radio->trigger();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Can`t find ZazOdizo.rad + ZazOdizo02.dll")))
+        << shown.toStdString();
+
+    // Nobody is signed in to an account.
+    auto* account = form.findChild<QWidget*>(QStringLiteral("ImAc"));
+    ASSERT_NE(account, nullptr);
+    EXPECT_TRUE(account->isVisible());
+    EXPECT_EQ(account->toolTip(), QStringLiteral("You are not logged in to your account!"));
+    // The radio shelf belongs to large tables only.
+    EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("ImRadio"))->isVisible());
 }
 
 TEST_F(Form1Test, AMissingClubFileStopsTheProgram) {

@@ -98,6 +98,7 @@ protected:
         environment.Sleep = [](int) {};
         environment.Ask = [](const QString&) { return true; };
         environment.TickMilliseconds = 1;
+        environment.MakeMidiPlayer = [] { return std::make_unique<extras::TSilentMidiPlayer>(); };
         return environment;
     }
 
