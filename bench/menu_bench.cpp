@@ -10,7 +10,6 @@
 #include "table/resource_access.h"
 #include "table/table_assets.h"
 
-#include <QApplication>
 #include <QTime>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -68,12 +67,3 @@ void BM_MenuAnimationStepSize5(benchmark::State& bench) {
 BENCHMARK(BM_MenuAnimationStepSize5)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,7 +12,6 @@
 #include "table/resource_access.h"
 #include "table/table_assets.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <memory>
@@ -107,12 +106,3 @@ void BM_CardFlightSpeed6(benchmark::State& bench) {
 BENCHMARK(BM_CardFlightSpeed6)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
