@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "app/dialogs/rename_member.h"
+#include "app/hint_balloons.h"
 #include "app/lan/lan_hooks.h"
 #include "app/options/form_options.h"
 #include "app/windows/count_window.h"
@@ -303,6 +304,7 @@ void TForm1::StartUp() {
         QTimer::singleShot(0, this, [this] { close(); });
         return;
     }
+    SetUpHintBalloons();
     ApplyLanguage();
     timer1_.start();
     StartMenuMusic();

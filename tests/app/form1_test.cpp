@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
+#include <QToolTip>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -300,6 +302,15 @@ TEST_F(Form1Test, RadioAndChatWaitForTheIntroAndTheMissingRadioIsReported) {
     EXPECT_EQ(account->toolTip(), QStringLiteral("You are not logged in to your account!"));
     // The radio shelf belongs to large tables only.
     EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("ImRadio"))->isVisible());
+}
+
+TEST_F(Form1Test, HintsAreRedAndComeAfterAQuarterSecond) {
+    TForm1 form(dir_, QuickEnvironment());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(Qt::red));
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 250);
 }
 
 TEST_F(Form1Test, AMissingClubFileStopsTheProgram) {
