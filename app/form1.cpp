@@ -14,6 +14,7 @@
 #include "extras/music/fluid_midi_player.h"
 #include "i18n/cp1251.h"
 #include "i18n/word_table.h"
+#include "online/stats/statistics_service.h"
 #include "resources/builtin_pack.h"
 #include "storage/club_format.h"
 #include "storage/history_file.h"
@@ -63,6 +64,7 @@ enum WordRowNumber : int {
     kRowIncorrectAttributes = 91,
     kRowIncorrectFile = 92,
     kRowCantFindFile = 93,
+    kRowCantSaveOptions = 96,
     kRowDiskWriteError = 97,
     kRowCantCreateMusic = 98,
     kRowInterrupted = 101,
@@ -289,6 +291,15 @@ void TForm1::ApplyCursors() {
     }
 }
 
+void TForm1::SaveSettings() {
+    const storage::SaveSettingsStatus status =
+        storage::SaveSettings(settings_, programDir_ / std::string(storage::SettingsFileName),
+                              storage::ClubCheckFailed(club_), storage::TemporaryMusicFilePath());
+    if (status == storage::SaveSettingsStatus::Failed) {
+        QMessageBox::critical(this, windowTitle(), Word(kRowCantSaveOptions));
+    }
+}
+
 void TForm1::StartUp() {
     storage::UnreachableServiceDirectory directory;
     storage::LoadSettings(settings_, programDir_ / std::string(storage::SettingsFileName),
@@ -305,6 +316,12 @@ void TForm1::StartUp() {
         return;
     }
     SetUpHintBalloons();
+    // The start is reported and the settings written, except in our own
+    // in-house installations.
+    if (club_.DistributionLabel != storage::InHouseDistributionLabel) {
+        online::ReportStart(*statistics_, settings_);
+        SaveSettings();
+    }
     ApplyLanguage();
     timer1_.start();
     StartMenuMusic();
@@ -1165,8 +1182,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
     timer2_.stop();
     music_->PlayMidi(false);
-    storage::SaveSettings(settings_, programDir_ / std::string(storage::SettingsFileName),
-                          storage::ClubCheckFailed(club_), storage::TemporaryMusicFilePath());
+    SaveSettings();
     event->accept();
 }
 

@@ -19,6 +19,7 @@
 #include "extras/music/menu_music.h"
 #include "i18n/language.h"
 #include "online/chat/chat_state.h"
+#include "online/stats/statistics_service.h"
 #include "storage/club_file.h"
 #include "storage/settings.h"
 #include "table/button/dad_edivo_button.h"
@@ -127,6 +128,7 @@ private:
     void Timer1Timer();
     void StartMenuMusic();
     void ApplyFonts();
+    void SaveSettings();
     void ApplyButtonFonts();
     void ApplyCursors();
 
@@ -240,6 +242,8 @@ private:
     QAction* mChat_ = nullptr;
     // The chat board is out of reach in a build without online services.
     online::TChatState chatState_;
+    std::unique_ptr<online::StatisticsService> statistics_ =
+        std::make_unique<online::UnreachableStatisticsService>();
     std::unique_ptr<online::ChatBoardService> chatBoard_ =
         std::make_unique<online::UnreachableChatBoardService>();
     button::TDadEdivoButton* button6_ = nullptr;

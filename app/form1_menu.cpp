@@ -54,6 +54,17 @@ void TForm1::CreateMenuControls() {
     };
     imAc_ = new table::TImageControl(this);
     imAc_->setObjectName(QStringLiteral("ImAc"));
+    // A click on the title steps the colour of the title pictures.
+    for (table::TImageControl* title : {imTitle_, imCaption_}) {
+        title->OnMouseUp = [this](QMouseEvent* e) {
+            if (e->button() == Qt::LeftButton && menuShown_) {
+                settings_.TitleColour = static_cast<std::uint8_t>(settings_.TitleColour % 7 + 1);
+                LayOutMenuPictures();
+            }
+        };
+    }
+    imTitle_->setObjectName(QStringLiteral("ImTitle"));
+    imCaption_->setObjectName(QStringLiteral("ImCaption"));
     HideMenuPictures();
 }
 

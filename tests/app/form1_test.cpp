@@ -9,6 +9,7 @@
 #include "storage/club_format.h"
 #include "storage/history_file.h"
 #include "storage/safe_file.h"
+#include "storage/service_directory.h"
 #include "storage/settings_file.h"
 #include "table/layout/table_layout.h"
 
@@ -311,6 +312,51 @@ TEST_F(Form1Test, HintsAreRedAndComeAfterAQuarterSecond) {
     QApplication::processEvents();
     EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(Qt::red));
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 250);
+}
+
+TEST_F(Form1Test, TheStartWritesTheSettingsExceptInHouse) {
+    {
+        TForm1 form(dir_, QuickEnvironment());
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QApplication::processEvents();
+        EXPECT_TRUE(fs::exists(dir_ / "Vizovu3.ini"));
+        form.hide();
+    }
+    // Our own installations are not counted and write nothing at the start.
+    fs::remove(dir_ / "Vizovu3.ini");
+    for (const char* name : {"Vizovu3.clb", "Vizovu3.net"}) {
+        std::string text;
+        for (const std::string& line :
+             storage::DeliveredClubLines(std::string(storage::InHouseDistributionLabel))) {
+            text += line + "\r\n";
+        }
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
+    TForm1 form(dir_, QuickEnvironment());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    EXPECT_FALSE(fs::exists(dir_ / "Vizovu3.ini"));
+}
+
+TEST_F(Form1Test, AClickOnTheTitleStepsItsColourAndTheExitKeepsIt) {
+    {
+        TForm1 form(dir_, QuickEnvironment());
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QApplication::processEvents();
+        QTest::mouseClick(&form, Qt::LeftButton);
+        auto* title = form.findChild<QWidget*>(QStringLiteral("ImTitle"));
+        ASSERT_NE(title, nullptr);
+        QTest::mouseClick(title, Qt::LeftButton);
+        QTest::mouseClick(title, Qt::LeftButton);
+        EXPECT_TRUE(form.close());
+    }
+    storage::TSettings settings;
+    storage::UnreachableServiceDirectory directory;
+    storage::LoadSettings(settings, dir_ / "Vizovu3.ini", directory);
+    EXPECT_EQ(settings.TitleColour, 3);
 }
 
 TEST_F(Form1Test, AMissingClubFileStopsTheProgram) {
