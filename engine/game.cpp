@@ -1,6 +1,7 @@
 #include "engine/game.h"
 
 #include "engine/scoring.h"
+#include "engine/zero_bytes.h"
 
 namespace viz {
 namespace {
@@ -147,7 +148,7 @@ void TGame::DealHands() {
         for (int i = 1; i <= perSeat; ++i) {
             hand[i] = state_.Deck[segment * perSeat + i];
         }
-        state_.Raise[seat].fill(0);
+        ZeroBytes(state_.Raise[seat]);
     }
     if (rules_.NoJokers) {
         state_.Hands[state_.Starter][18] = state_.Deck[52];
@@ -174,7 +175,7 @@ void TGame::SetUpDeal(bool continuation, bool countDeal) {
     ClearSelection();
     state_.TopCards.fill(kEmptyCard);
     state_.UnderCards.fill(kEmptyCard);
-    state_.PassHistory.fill(0);
+    ZeroBytes(state_.PassHistory);
     state_.MoveIndex = 1;
     state_.Place.fill(0);
     state_.DealPoints.fill(0);
@@ -256,7 +257,7 @@ void TGame::ConfirmExchange(bool clickedHere) {
         host_.Send(TNetAction{TNetAction::Kind::ExchangeConfirm});
     }
     state_.Button7.Enabled = false;
-    state_.Raise[zandar].fill(0);
+    ZeroBytes(state_.Raise[zandar]);
     host_.RedrawHand(zandar, zandar == kHumanSeat);
     host_.RedrawHand(citizen, citizen == kHumanSeat);
     if (IsComputerSeat(zandar)) {
@@ -310,7 +311,7 @@ void TGame::TransferCard(int from, int to, int slot, bool raiseFirst, bool raise
     const TCard card = source[slot];
     const int countBefore = source.Count;
     RemoveCard(source, slot);
-    state_.Raise[from].fill(0);
+    ZeroBytes(state_.Raise[from]);
     host_.RedrawHand(from, from == kHumanSeat);
 
     target[target.Count + 1] = card;
@@ -324,7 +325,7 @@ void TGame::TransferCard(int from, int to, int slot, bool raiseFirst, bool raise
     host_.RedrawHand(to, to == kHumanSeat);
     if (raiseAfter) {
         host_.Pause(kTransferPause);
-        state_.Raise[to].fill(0);
+        ZeroBytes(state_.Raise[to]);
         host_.RedrawHand(to, to == kHumanSeat);
     }
     ClearSelection();
@@ -382,7 +383,7 @@ ClickResult TGame::ClickCard(int slot) {
             host_.PlaySound("SDing0N");
             result = ClickResult::Unchosen;
         } else {
-            raise.fill(0);
+            ZeroBytes(raise);
             ClearSelection();
             state_.Selection[1] = static_cast<std::uint8_t>(slot);
             state_.SelectionCount = 1;
@@ -564,7 +565,7 @@ void TGame::ApplyMove(int seat, bool broadcast) {
         }
         host_.Send(action);
     }
-    state_.Raise[seat].fill(0);
+    ZeroBytes(state_.Raise[seat]);
     state_.Button7.Enabled = false;
     state_.Button8.Enabled = false;
 
@@ -653,7 +654,7 @@ void TGame::ClearTable() {
         }
     }
     state_.MoveIndex = 1;
-    state_.PassHistory.fill(0);
+    ZeroBytes(state_.PassHistory);
     state_.TableRank = 0;
     state_.TableCount = 0;
     for (int seat = 1; seat <= kSeats; ++seat) {
