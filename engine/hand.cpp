@@ -1,5 +1,7 @@
 #include "engine/hand.h"
 
+#include <cstdint>
+
 namespace viz {
 
 void SortHand(THand& hand) {
@@ -53,11 +55,22 @@ void RemoveCard(THand& hand, int slot) {
     --hand.Count;
 }
 
+namespace {
+
+// The two code bytes as one number.
+std::uint16_t CodeKey(const TCard& card) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(card.Rank) |
+                                      static_cast<unsigned char>(card.Suit) << 8);
+}
+
+} // namespace
+
 int FindCardSlot(const THand& hand, const TCard& code) {
     // Slots past the count are empty, so only "##" needs the full scan.
     const int top = code.IsEmpty() ? kHandSlots : hand.Count;
+    const std::uint16_t key = CodeKey(code);
     for (int slot = top; slot >= 1; --slot) {
-        if (hand.Slot[slot].SameCode(code)) {
+        if (CodeKey(hand.Slot[slot]) == key) {
             return slot;
         }
     }
@@ -66,12 +79,13 @@ int FindCardSlot(const THand& hand, const TCard& code) {
 
 TValueCounts CountValues(const THand& hand) {
     TValueCounts counts{};
+    // Values outside 1..14 land on the unused entry 0, cleared at the end:
+    // no branch per card.
     for (int slot = 1; slot <= hand.Count; ++slot) {
-        const int value = hand.Slot[slot].Value;
-        if (value >= 1 && value <= kJokerValue) {
-            ++counts[value];
-        }
+        const unsigned value = hand.Slot[slot].Value;
+        ++counts[value <= kJokerValue ? value : 0];
     }
+    counts[0] = 0;
     return counts;
 }
 
