@@ -1,5 +1,7 @@
 #include "engine/rules.h"
 
+#include "engine/value_mask.h"
+
 namespace viz {
 namespace {
 
@@ -31,20 +33,34 @@ bool CanSelectCard(const TEngineState& state, int slot) {
     }
     const TCard& card = hand[slot];
     const int v = card.Value;
-    const TValueCounts counts = CountValues(hand);
-    const int jokers = counts[kJokerValue];
     const int n = state.SelectionCount;
     const int r = state.TableRank;
     const int c = state.TableCount;
 
+    // The hand is counted only on the paths that need the counts.
     if (n == 0 && c == 0) {
         return true;
     }
     if (n == 0 && !card.IsJoker()) {
-        return v >= r && counts[v] + jokers >= c;
+        if (v < r) {
+            return false;
+        }
+        if (v < 1 || v > kJokerValue) {
+            const TValueCounts counts = CountValues(hand);
+            return counts[v] + counts[kJokerValue] >= c;
+        }
+        // Only this value and the jokers matter: one pass without branches.
+        int same = 0;
+        int jokers = 0;
+        for (int i = 1; i <= hand.Count; ++i) {
+            same += hand[i].Value == v ? 1 : 0;
+            jokers += hand[i].IsJoker() ? 1 : 0;
+        }
+        return same + jokers >= c;
     }
     if (n == 0) {
-        return AnyValueReaches(counts, r, c, jokers);
+        const TValueCounts counts = CountValues(hand);
+        return AnyValueReaches(counts, r, c, counts[kJokerValue]);
     }
     if (IsChosen(state, slot)) {
         return true;
@@ -68,8 +84,11 @@ bool CanSelectCard(const TEngineState& state, int slot) {
             lastOrdinaryValue = chosen.Value;
         }
     }
-    if (chosenJokers == n && v >= r && counts[v] + jokers + chosenJokers >= c) {
-        return true;
+    if (chosenJokers == n && v >= r) {
+        const TValueCounts counts = CountValues(hand);
+        if (counts[v] + counts[kJokerValue] + chosenJokers >= c) {
+            return true;
+        }
     }
     return lastOrdinaryValue != 0 && v == lastOrdinaryValue;
 }
@@ -83,10 +102,13 @@ bool PassEnabledForSelection(const TEngineState& state) {
     return state.SelectionCount == 0 && state.TableCount > 0;
 }
 
-void MarkUnplayable(TEngineState& state, int seat, int r, int c) {
+namespace {
+
+// Marks a hand holding a card outside the values 1..14 (no deal makes one):
+// card by card.
+void MarkUnplayableSlowly(TEngineState& state, int seat, int r, int c) {
     const THand& hand = state.Hands[seat];
     auto& marks = state.Marks[seat];
-    marks.fill(kMarkNone);
     const TValueCounts counts = CountValues(hand);
     const int jokers = counts[kJokerValue];
     bool ordinaryPlayable = false;
@@ -95,7 +117,8 @@ void MarkUnplayable(TEngineState& state, int seat, int r, int c) {
         if (card.IsJoker()) {
             continue;
         }
-        if (card.Value >= r && counts[card.Value] + jokers >= c) {
+        const int counted = card.Value <= kJokerValue ? counts[card.Value] : 0;
+        if (card.Value >= r && counted + jokers >= c) {
             ordinaryPlayable = true;
         } else {
             marks[slot] = kMarkBlocked;
@@ -104,6 +127,51 @@ void MarkUnplayable(TEngineState& state, int seat, int r, int c) {
     }
     const bool jokersPlayable = (c == 1 && jokers >= 1) || (c == 2 && jokers >= 2);
     if (!ordinaryPlayable && !jokersPlayable) {
+        for (int slot = 1; slot <= hand.Count; ++slot) {
+            if (hand[slot].IsJoker()) {
+                marks[slot] = kMarkBlocked;
+                state.MarksSet = true;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void MarkUnplayable(TEngineState& state, int seat, int r, int c) {
+    const THand& hand = state.Hands[seat];
+    auto& marks = state.Marks[seat];
+    marks.fill(kMarkNone);
+
+    // Count the values and note which are present (bit v), without a branch
+    // per card; whether a card is playable depends on its value only.
+    TValueBytes counts;
+    ValueMask present = 0;
+    bool outOfRange = false;
+    for (int slot = 1; slot <= hand.Count; ++slot) {
+        const unsigned value = hand[slot].Value;
+        outOfRange = outOfRange || value > kJokerValue;
+        ++counts.Count[value & 15u];
+        present |= ValueMask{1} << (value & 15u);
+    }
+    if (outOfRange) {
+        MarkUnplayableSlowly(state, seat, r, c);
+        return;
+    }
+    counts.Count[0] = 0; // a value-0 card is no card of a value
+    const int jokers = counts.Count[kJokerValue];
+    // Playable: v >= r and k(v) + J >= c.
+    const ValueMask playable = ValuesCountingAtLeast(counts, c - jokers) & ValuesFrom(r);
+    const ValueMask jokerBit = ValueMask{1} << kJokerValue;
+    const ValueMask blocked = present & ~jokerBit & ~playable;
+    for (int slot = 1; slot <= hand.Count; ++slot) {
+        marks[slot] = ((blocked >> hand[slot].Value) & 1u) != 0 ? kMarkBlocked : kMarkNone;
+    }
+    state.MarksSet = state.MarksSet || blocked != 0;
+
+    const bool ordinaryPlayable = (present & ~jokerBit & playable) != 0;
+    const bool jokersPlayable = (c == 1 && jokers >= 1) || (c == 2 && jokers >= 2);
+    if (!ordinaryPlayable && !jokersPlayable && (present & jokerBit) != 0) {
         for (int slot = 1; slot <= hand.Count; ++slot) {
             if (hand[slot].IsJoker()) {
                 marks[slot] = kMarkBlocked;

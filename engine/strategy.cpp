@@ -1,17 +1,14 @@
 #include "engine/strategy.h"
 
-#include <bit>
+#include "engine/value_mask.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <bit>
 
 namespace viz {
 namespace {
 
 constexpr int kHighestOrdinary = 13;
 
-using ValueMask = std::uint32_t;
 // Bits 1..13: the ordinary values.
 constexpr ValueMask kOrdinaryValues = ((ValueMask{1} << (kHighestOrdinary + 1)) - 1) & ~1u;
 
@@ -24,7 +21,7 @@ constexpr ValueMask ValuesBetween(int lo, int hi) {
 }
 
 // Ordinary values from max(r, 1) up to `hi`.
-constexpr ValueMask ValuesFrom(int r, int hi) {
+constexpr ValueMask OrdinaryValuesFrom(int r, int hi) {
     return ValuesBetween(r > 1 ? r : 1, hi);
 }
 
@@ -34,50 +31,19 @@ int LowestValue(ValueMask m) {
 int HighestValue(ValueMask m) {
     return std::bit_width(m) - 1;
 }
-// Number of values in a mask of bits 0..15 (no library call without a
-// popcount instruction).
-int CountValues(ValueMask m) {
-    m = m - ((m >> 1) & 0x5555u);
-    m = (m & 0x3333u) + ((m >> 2) & 0x3333u);
-    m = (m + (m >> 4)) & 0x0F0Fu;
-    return static_cast<int>((m + (m >> 8)) & 0x1Fu);
-}
-
 // The hand split into groups of equal value.
 struct Groups {
     // Indexed by value 1..14; entry 15 takes values out of range while a hand
     // is checked.
-    alignas(16) std::array<std::uint8_t, 16> Size{}; // k(v)
-    std::array<std::uint8_t, 16> First{};            // first slot of G(v), 0 when empty
-    int Distinct = 0;                                // D
+    TValueBytes Size;                     // k(v)
+    std::array<std::uint8_t, 16> First{}; // first slot of G(v), 0 when empty
+    int Distinct = 0;                     // D
 
-    int Jokers() const { return Size[kJokerValue]; }
+    int Jokers() const { return Size.Count[kJokerValue]; }
     // Ordinary values v with k(v) >= s, for any s.
-    ValueMask SizeAtLeast(int s) const {
-        if (s <= 0) {
-            return kOrdinaryValues;
-        }
-        if (s > kHandSlots) {
-            return 0; // a group has at most 19 cards
-        }
-#if defined(__SSE2__)
-        // All sixteen sizes at once: k(v) >= s exactly where max(k(v), s) == k(v).
-        const __m128i sizes = _mm_load_si128(reinterpret_cast<const __m128i*>(Size.data()));
-        const __m128i atLeast =
-            _mm_cmpeq_epi8(_mm_max_epu8(sizes, _mm_set1_epi8(static_cast<char>(s))), sizes);
-        return static_cast<ValueMask>(_mm_movemask_epi8(atLeast)) & kOrdinaryValues;
-#else
-        ValueMask m = 0;
-        for (int v = 1; v <= kHighestOrdinary; ++v) {
-            m |= static_cast<ValueMask>(Size[v] >= s) << v;
-        }
-        return m;
-#endif
-    }
+    ValueMask SizeAtLeast(int s) const { return ValuesCountingAtLeast(Size, s) & kOrdinaryValues; }
     // Ordinary values v with k(v) == s.
-    ValueMask SizeExactly(int s) const {
-        return SizeAtLeast(s) & ~SizeAtLeast(s + 1);
-    }
+    ValueMask SizeExactly(int s) const { return SizeAtLeast(s) & ~SizeAtLeast(s + 1); }
     // The largest ordinary group size, 0 when there is none.
     int LargestOrdinary() const {
         int s = 0;
@@ -101,7 +67,7 @@ Groups BuildGroupsByRuns(const THand& hand) {
         }
         if (v >= 1 && v <= kJokerValue && end <= kHandSlots) {
             g.First[v] = static_cast<std::uint8_t>(slot);
-            g.Size[v] = static_cast<std::uint8_t>(end - slot);
+            g.Size.Count[v] = static_cast<std::uint8_t>(end - slot);
             g.Distinct += v <= kHighestOrdinary ? 1 : 0;
         }
         slot = end;
@@ -127,10 +93,10 @@ bool BuildSortedGroups(const THand& hand, Groups& g) {
         above = v;
         const unsigned index = v & 15u; // in bounds even before the check
         g.First[index] = static_cast<std::uint8_t>(slot);
-        ++g.Size[index];
+        ++g.Size.Count[index];
     }
     unsorted |= above - 1; // the lowest value is at least 1
-    g.Distinct = CountValues(g.SizeAtLeast(1));
+    g.Distinct = NumberOfValues(g.SizeAtLeast(1));
     return (unsorted & 0x80000000u) == 0;
 }
 
@@ -152,7 +118,7 @@ void ClearSelection(TEngineState& state) {
 void PlayGroup(TEngineState& state, const Groups& g, int v, int count, bool withJokers) {
     ClearSelection(state);
     int pos = 1;
-    for (int i = 0; i < g.Size[v] && pos <= kMaxCombination && pos <= count; ++i) {
+    for (int i = 0; i < g.Size.Count[v] && pos <= kMaxCombination && pos <= count; ++i) {
         state.Selection[pos++] = static_cast<std::uint8_t>(g.First[v] + i);
     }
     if (withJokers) {
@@ -204,7 +170,7 @@ StrategyRule ChooseEndgame(TEngineState& state, const Groups& g, bool endgameA) 
         }
         return StrategyRule::Error;
     }
-    const ValueMask reachable = ValuesFrom(r, kHighestOrdinary);
+    const ValueMask reachable = OrdinaryValuesFrom(r, kHighestOrdinary);
     if (const ValueMask exact = g.SizeExactly(c) & reachable; exact != 0) {
         PlayGroup(state, g, HighestValue(exact), c, false);
         return StrategyRule::End2;
@@ -238,7 +204,7 @@ StrategyRule ChooseOpening(TEngineState& state, const Groups& g) {
     {
         // The smallest group of at most four, the lowest value on a tie;
         // following, only a group of exactly the table's size.
-        const ValueMask allowed = ValuesFrom(r, limit);
+        const ValueMask allowed = OrdinaryValuesFrom(r, limit);
         for (int n = 1; n <= kMaxCombination; ++n) {
             if (!leading && n != c) {
                 continue;
@@ -252,7 +218,7 @@ StrategyRule ChooseOpening(TEngineState& state, const Groups& g) {
 
     if (!leading && c >= 1 && c <= 3) {
         const int breakLimit = fewest >= 12 ? 11 : 12;
-        if (const ValueMask big = g.SizeAtLeast(c) & ValuesFrom(r, breakLimit); big != 0) {
+        if (const ValueMask big = g.SizeAtLeast(c) & OrdinaryValuesFrom(r, breakLimit); big != 0) {
             PlayGroup(state, g, HighestValue(big), c, false);
             return StrategyRule::Begin1;
         }

@@ -1,0 +1,64 @@
+#pragma once
+// Card counts per value held as sixteen bytes, and the values whose count
+// reaches a bound as a bit mask, so that rules over values need no loop.
+
+#include <array>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace viz {
+
+// Bit v stands for value v (0..15).
+using ValueMask = std::uint32_t;
+
+// Card counts by value: entries 1..14 for the values, 0 and 15 spare.
+struct alignas(16) TValueBytes {
+    std::array<std::uint8_t, 16> Count{};
+};
+
+// The values v (0..15) whose count is at least `bound`; every value when the
+// bound is 0 or less.
+inline ValueMask ValuesCountingAtLeast(const TValueBytes& counts, int bound) {
+    if (bound <= 0) {
+        return 0xFFFFu;
+    }
+    if (bound > 255) {
+        return 0;
+    }
+#if defined(__SSE2__)
+    // k >= bound exactly where max(k, bound) == k, sixteen bytes at once.
+    const __m128i k = _mm_load_si128(reinterpret_cast<const __m128i*>(counts.Count.data()));
+    const __m128i reached =
+        _mm_cmpeq_epi8(_mm_max_epu8(k, _mm_set1_epi8(static_cast<char>(bound))), k);
+    return static_cast<ValueMask>(_mm_movemask_epi8(reached));
+#else
+    ValueMask mask = 0;
+    for (int v = 0; v < 16; ++v) {
+        mask |= static_cast<ValueMask>(counts.Count[v] >= bound) << v;
+    }
+    return mask;
+#endif
+}
+
+// Number of values in a mask (no library call where the processor has no
+// popcount instruction).
+constexpr int NumberOfValues(ValueMask m) {
+    m &= 0xFFFFu;
+    m = m - ((m >> 1) & 0x5555u);
+    m = (m & 0x3333u) + ((m >> 2) & 0x3333u);
+    m = (m + (m >> 4)) & 0x0F0Fu;
+    return static_cast<int>((m + (m >> 8)) & 0x1Fu);
+}
+
+// The values v (0..15) with v >= r.
+constexpr ValueMask ValuesFrom(int r) {
+    if (r <= 0) {
+        return 0xFFFFu;
+    }
+    return r > 15 ? 0 : 0xFFFFu & ~((ValueMask{1} << r) - 1);
+}
+
+} // namespace viz
