@@ -243,16 +243,10 @@ void TFormServerInfo::PaintContent(QPainter& p) {
     lamp(nickLamp_, 0);
     lamp(cityLamp_, kRowStep);
 
-    // The chosen country's flag, large, in a thin frame, and its token under it.
+    // The chosen country's flag, large, in a thin frame.
     const QRect big = kBigFlag.translated(0, top_ + 2 * kRowStep);
     p.fillRect(big.adjusted(-1, -1, 1, 1), Purple() ? QColor(255, 220, 120) : QColor(90, 90, 90));
     DrawFlag(p, big, s.TopCountry);
-    p.setFont(windows::SmallFont(s, 12));
-    p.setPen(Purple() ? QColor(255, 255, 255) : QColor(40, 40, 40));
-    const profile::TCountry& country = profile::CountryOf(s.TopCountry);
-    p.drawText(QRect(kLampX - 30, big.bottom() + 3, kClientWidth - kLampX + 26, 16),
-               Qt::AlignHCenter | Qt::AlignTop,
-               FromUtf8(s.TopCountry) + "  " + FromUtf8(country.Token));
 }
 
 bool ShowPassport(QWidget* parent, windows::TWindowContext& context) {

@@ -1,0 +1,174 @@
+// The passport window offscreen: the lists write the country code, the edits
+// write the settings, and the window stays open while a field is invalid.
+
+#include "app/passport/passport_window.h"
+#include "resources/builtin_pack.h"
+#include "table/sound.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace viz::passport {
+namespace {
+
+using online::profile::TLamp;
+
+class PassportWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("viz-passport-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        resources_ = std::make_unique<table::TResources>(dir_, dir_, resources::BuiltinPackImage());
+        settings_.GifAnimation = false;
+        settings_.TopNick = "Incognito";
+        settings_.TopCountry = "1-001";
+        settings_.TopCity = "Moscow";
+        settings_.TopSex = "M";
+        context_ = std::make_unique<windows::TWindowContext>(
+            windows::TWindowContext{settings_,
+                                    *resources_,
+                                    sound_,
+                                    dir_,
+                                    [this](const std::string& pack) { missing_.push_back(pack); },
+                                    {}});
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::filesystem::path dir_;
+    storage::TSettings settings_;
+    std::unique_ptr<table::TResources> resources_;
+    table::TRecordingSoundOutput sound_;
+    std::vector<std::string> missing_;
+    std::unique_ptr<windows::TWindowContext> context_;
+};
+
+TEST_F(PassportWindow, OpensOnTheStoredCountry) {
+    settings_.TopCountry = "6-054";
+    settings_.TopSex = "W";
+    TFormServerInfo window(*context_);
+    EXPECT_EQ(window.windowTitle(), "My Passport");
+    EXPECT_EQ(window.ComboContinent()->count(), 6);
+    EXPECT_EQ(window.ComboContinent()->currentIndex(), 5);
+    EXPECT_EQ(window.ComboCountry()->count(), 55);
+    EXPECT_EQ(window.ComboCountry()->currentIndex(), 54);
+    EXPECT_EQ(window.ComboSex()->currentIndex(), 1);
+    EXPECT_EQ(window.EditNick()->maxLength(), 12);
+    EXPECT_EQ(window.EditCity()->maxLength(), 15);
+    EXPECT_FALSE(window.Changed());
+}
+
+TEST_F(PassportWindow, ContinentAndCountryWriteTheCode) {
+    TFormServerInfo window(*context_);
+    window.ComboContinent()->setCurrentIndex(5);
+    EXPECT_EQ(settings_.TopCountry, "6-000");
+    EXPECT_EQ(window.ComboCountry()->count(), 55);
+    EXPECT_EQ(window.ComboCountry()->currentIndex(), 0);
+    window.ComboCountry()->setCurrentIndex(54);
+    EXPECT_EQ(settings_.TopCountry, "6-054");
+    window.ComboContinent()->setCurrentIndex(3);
+    EXPECT_EQ(settings_.TopCountry, "4-000");
+    EXPECT_EQ(window.ComboCountry()->count(), 15);
+    window.ComboCountry()->setCurrentIndex(7);
+    EXPECT_EQ(settings_.TopCountry, "4-007");
+    EXPECT_EQ(window.ComboCountry()->currentText(), "Falkland Islands");
+    EXPECT_TRUE(window.Changed());
+}
+
+TEST_F(PassportWindow, EditsWriteTheSettingsAndLightTheLamps) {
+    TFormServerInfo window(*context_);
+    EXPECT_EQ(window.NickLamp(), TLamp::Green);
+    window.EditCity()->setText("Москва");
+    EXPECT_EQ(settings_.TopCity, "Москва");
+    EXPECT_EQ(window.CityLamp(), TLamp::Yellow);
+    window.EditNick()->setText("Zizovi_1");
+    EXPECT_EQ(settings_.TopNick, "Zizovi_1");
+    window.ComboSex()->setCurrentIndex(1);
+    EXPECT_EQ(settings_.TopSex, "W");
+    window.ComboSex()->setCurrentIndex(0);
+    EXPECT_EQ(settings_.TopSex, "M");
+}
+
+TEST_F(PassportWindow, ClosingIsRefusedWhileNickOrCityIsRed) {
+    TFormServerInfo window(*context_);
+    window.show();
+    window.EditCity()->setFocus();
+    window.EditNick()->setText("Mr X");
+    window.EditCity()->setText("X");
+    ASSERT_EQ(window.NickLamp(), TLamp::Red);
+    ASSERT_EQ(window.CityLamp(), TLamp::Red);
+
+    window.OkButton()->click();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.focusWidget(), window.EditNick()) << "the nick is mended first";
+    EXPECT_FALSE(sound_.played.empty()) << "the refusal sounds";
+
+    window.EditNick()->setText("Mr.X");
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.focusWidget(), window.EditCity());
+
+    window.EditCity()->setText("Kyiv");
+    window.reject();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(settings_.TopNick, "Mr.X");
+    EXPECT_EQ(settings_.TopCity, "Kyiv");
+}
+
+TEST_F(PassportWindow, EmptyFieldsOpenWithTheDefaults) {
+    settings_.TopNick.clear();
+    settings_.TopCountry.clear();
+    settings_.TopCity.clear();
+    settings_.TopSex.clear();
+    TFormServerInfo window(*context_);
+    EXPECT_EQ(window.EditNick()->text(), "Incognito");
+    EXPECT_EQ(window.EditCity()->text(), "Moscow");
+    EXPECT_EQ(settings_.TopCountry, "1-001");
+    EXPECT_EQ(window.ComboCountry()->currentText(), "Russia");
+    EXPECT_EQ(settings_.TopSex, "M");
+    EXPECT_TRUE(window.Changed());
+}
+
+TEST_F(PassportWindow, RussianShowsRussianNames) {
+    settings_.Language = 1;
+    TFormServerInfo window(*context_);
+    EXPECT_EQ(window.windowTitle(), "Мой паспорт");
+    EXPECT_EQ(window.ComboCountry()->currentText(), "Россия");
+    EXPECT_EQ(window.ComboContinent()->itemText(0), "Европа");
+}
+
+TEST_F(PassportWindow, Screenshots) {
+    const QString dir = VIZ_SCREENSHOT_DIR;
+    QDir().mkpath(dir);
+    const struct {
+        int Design;
+        int Language;
+        const char* Country;
+        const char* City;
+        const char* Name;
+    } shots[] = {{2, 0, "1-001", "Moscow", "passport-grey2"},
+                 {3, 0, "4-007", "Stanley", "passport-grey3"},
+                 {2, 1, "2-046", "Москва", "passport-grey2-rus"}};
+    for (const auto& shot : shots) {
+        settings_.DialogDesign = static_cast<std::uint8_t>(shot.Design);
+        settings_.Language = static_cast<std::uint8_t>(shot.Language);
+        settings_.TopCountry = shot.Country;
+        settings_.TopCity = shot.City;
+        TFormServerInfo window(*context_);
+        window.show();
+        const QString file = dir + "/" + shot.Name + ".png";
+        EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
+    }
+}
+
+} // namespace
+} // namespace viz::passport
