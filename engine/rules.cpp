@@ -150,7 +150,7 @@ void MarkUnplayable(TEngineState& state, int seat, int r, int c) {
     bool outOfRange = false;
     for (int slot = 1; slot <= hand.Count; ++slot) {
         const unsigned value = hand[slot].Value;
-        outOfRange = outOfRange || value > kJokerValue;
+        outOfRange = outOfRange | (value > kJokerValue);
         ++counts.Count[value & 15u];
         present |= ValueMask{1} << (value & 15u);
     }
@@ -164,8 +164,12 @@ void MarkUnplayable(TEngineState& state, int seat, int r, int c) {
     const ValueMask playable = ValuesCountingAtLeast(counts, c - jokers) & ValuesFrom(r);
     const ValueMask jokerBit = ValueMask{1} << kJokerValue;
     const ValueMask blocked = present & ~jokerBit & ~playable;
-    for (int slot = 1; slot <= hand.Count; ++slot) {
-        marks[slot] = ((blocked >> hand[slot].Value) & 1u) != 0 ? kMarkBlocked : kMarkNone;
+    // The mark looked up by the bit: a conditional would compile to a branch
+    // that follows the cards.
+    constexpr std::array<char, 2> kMarkOf = {kMarkNone, kMarkBlocked};
+    const int count = hand.Count;
+    for (int slot = 1; slot <= count; ++slot) {
+        marks[slot] = kMarkOf[(blocked >> hand[slot].Value) & 1u];
     }
     state.MarksSet = state.MarksSet || blocked != 0;
 
