@@ -67,13 +67,26 @@ TDeck OrderedDeck() {
     return deck;
 }
 
-void ShuffleDeck(TDeck& deck, RandomSource& random) {
+namespace {
+
+template <typename Random> void ShuffleWith(TDeck& deck, Random& random) {
     static const TDeck kOrdered = OrderedDeck();
     deck = kOrdered;
     // Fisher-Yates over positions 1..54.
     for (int i = kCardsInDeck; i > 1; --i) {
         const int j = 1 + static_cast<int>(random.Below(static_cast<std::uint32_t>(i)));
         std::swap(deck[i], deck[j]);
+    }
+}
+
+} // namespace
+
+void ShuffleDeck(TDeck& deck, RandomSource& random) {
+    // The usual source draws without a virtual call per card.
+    if (auto* seeded = dynamic_cast<SeededRandom*>(&random)) {
+        ShuffleWith(deck, *seeded);
+    } else {
+        ShuffleWith(deck, random);
     }
 }
 
