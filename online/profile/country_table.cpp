@@ -3,7 +3,6 @@
 #include "online/profile/country_data.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace viz::online::profile {
 
@@ -48,8 +47,11 @@ std::string FormatCountryCode(TCountryCode code) {
     const int continent = std::clamp(code.Continent, 1, kContinentCount);
     const int last = static_cast<int>(ContinentCountries(continent).size()) - 1;
     const int index = std::clamp(code.Index, 0, last);
-    char text[8];
-    std::snprintf(text, sizeof text, "%d-%03d", continent, index);
+    std::string text = "0-000";
+    text[0] = static_cast<char>('0' + continent);
+    text[2] = static_cast<char>('0' + index / 100);
+    text[3] = static_cast<char>('0' + index / 10 % 10);
+    text[4] = static_cast<char>('0' + index % 10);
     return text;
 }
 
