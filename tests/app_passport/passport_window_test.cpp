@@ -6,9 +6,11 @@
 #include "table/sound.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QTimer>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -122,6 +124,25 @@ TEST_F(PassportWindow, ClosingIsRefusedWhileNickOrCityIsRed) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(settings_.TopNick, "Mr.X");
     EXPECT_EQ(settings_.TopCity, "Kyiv");
+}
+
+TEST_F(PassportWindow, ShowPassportReportsAChange) {
+    const auto closeWith = [](const QString& nick) {
+        QTimer::singleShot(0, [nick] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* window = dynamic_cast<TFormServerInfo*>(widget);
+                    window && window->isVisible()) {
+                    window->EditNick()->setText(nick);
+                    window->OkButton()->click();
+                }
+            }
+        });
+    };
+    closeWith("Incognito");
+    EXPECT_FALSE(ShowPassport(nullptr, *context_));
+    closeWith("Zizovi");
+    EXPECT_TRUE(ShowPassport(nullptr, *context_));
+    EXPECT_EQ(settings_.TopNick, "Zizovi");
 }
 
 TEST_F(PassportWindow, EmptyFieldsOpenWithTheDefaults) {
