@@ -2,6 +2,7 @@
 // and a post that fails.
 
 #include "app/world/form_server_write.h"
+#include "online/profile/passport.h"
 #include "online/world/world_boards.h"
 #include "world_fixture.h"
 
@@ -73,6 +74,33 @@ TEST_F(FormServerWriteTest, AnInvalidPassportKeepsSendOffUntilThePassportIsMende
     TFormServerWrite bare(context, 90);
     EXPECT_FALSE(bare.ButtonSend()->isEnabled()) << "no passport check, no sending";
     EXPECT_FALSE(bare.ButtonPassport()->isEnabled());
+}
+
+TEST_F(FormServerWriteTest, ThePassportRulesDecideWhetherSendIsOn) {
+    struct Case {
+        const char* Nick;
+        const char* City;
+        bool Send;
+    };
+    const Case cases[] = {
+        {"Ivan", "Moscow", true},
+        {"Ivan Petrov", "Moscow", false},   // a blank
+        {"ThirteenChar1", "Moscow", false}, // longer than 12
+        {"TwelveChars1", "Moscow", true},
+        {"Ivan", "Тула", true}, // a yellow city
+        {"Ivan", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Nick);
+        settings_.TopNick = c.Nick;
+        settings_.TopCity = c.City;
+        TWorldContext context = Context(board_);
+        context.PassportAllowsPosting = [this] {
+            return online::profile::PassportAllowsPosting(settings_);
+        };
+        TFormServerWrite window(context, 10);
+        EXPECT_EQ(window.ButtonSend()->isEnabled(), c.Send);
+    }
 }
 
 } // namespace
