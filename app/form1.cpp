@@ -9,6 +9,7 @@
 #include "app/windows/help_about.h"
 #include "app/windows/history_window.h"
 #include "app/windows/top_ten_window.h"
+#include "app/world/open_world.h"
 #include "engine/autoplay.h"
 #include "engine/scoring.h"
 #include "extras/music/fluid_midi_player.h"
@@ -988,6 +989,11 @@ void TForm1::EndGame() {
         values.EndScore = state_.ScoreAfter;
         values.Player = PlayerInfo();
         windows::ShowEndOfCycle(this, windowContext_, values);
+        // A cycle against the computer may go to the World Top Ten.
+        if (game_.Setup().Mode == GameMode::Local) {
+            world::TWorldContext context = WorldContext();
+            world::OpenSendResult(this, context, state_.ScoreAfter);
+        }
     }
     ReturnToMenu();
 }
@@ -1107,7 +1113,12 @@ void TForm1::GenCountClick() {
 }
 
 void TForm1::Button9Click() {
-    windows::ShowLocalTopTen(this, windowContext_);
+    if (settings_.PurpleDialogs) {
+        world::TWorldContext context = WorldContext();
+        world::OpenWorldTopTen(this, context);
+    } else {
+        windows::ShowLocalTopTen(this, windowContext_);
+    }
 }
 
 void TForm1::Button10Click() {

@@ -13,6 +13,7 @@
 #include "app/window_engine_host.h"
 #include "app/windows/player_kind.h"
 #include "app/windows/window_context.h"
+#include "app/world/world_context.h"
 #include "engine/deck.h"
 #include "engine/engine_state.h"
 #include "engine/game.h"
@@ -123,6 +124,8 @@ private:
     // The chat check made whenever the menu comes up after the intro or a
     // game.
     void CheckChat();
+    void OpenPassportWindow();
+    world::TWorldContext WorldContext();
     void ShowGameTable();
     void HideGameControls();
     void Timer1Timer();
@@ -242,6 +245,9 @@ private:
     QAction* mChat_ = nullptr;
     // The chat board is out of reach in a build without online services.
     online::TChatState chatState_;
+    online::world::TWorldState worldState_;
+    std::unique_ptr<online::world::WorldBoardService> worldBoards_ =
+        std::make_unique<online::world::UnreachableWorldBoardService>();
     std::unique_ptr<online::StatisticsService> statistics_ =
         std::make_unique<online::UnreachableStatisticsService>();
     std::unique_ptr<online::ChatBoardService> chatBoard_ =

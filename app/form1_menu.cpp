@@ -4,6 +4,8 @@
 
 #include "app/chat/open_chat.h"
 #include "app/form1.h"
+#include "app/passport/country_flag.h"
+#include "app/passport/passport_window.h"
 #include "online/profile/passport.h"
 #include "table/attention.h"
 #include "table/png_image.h"
@@ -256,18 +258,49 @@ void TForm1::CheckChat() {
     online::RunChatCheck(chatState_, online::ChatFilePath(programDir_), *chatBoard_);
 }
 
+namespace {
+
+// The windows take flags at a point by the country code.
+void DrawPassportFlag(QPainter& painter, QPoint at, const std::string& countryCode) {
+    passport::DrawFlag(painter, at, countryCode);
+}
+
+} // namespace
+
 void TForm1::MChatClick() {
     chat::TChatContext context{windowContext_,
                                chatState_,
                                *chatBoard_,
                                {},
                                [this] { return online::profile::PassportAllowsPosting(settings_); },
-                               {},
-                               {},
+                               [this] { OpenPassportWindow(); },
+                               DrawPassportFlag,
                                {},
                                {},
                                {}};
     chat::OpenChat(this, context);
+}
+
+void TForm1::OpenPassportWindow() {
+    // The passport lives in the settings, which are written at the exit.
+    passport::ShowPassport(this, windowContext_);
+}
+
+world::TWorldContext TForm1::WorldContext() {
+    // Not signed in to an account, and no tournament service: those lists
+    // read as failed.
+    return world::TWorldContext{
+        windowContext_,
+        worldState_,
+        *worldBoards_,
+        [this] { return online::profile::PassportAllowsPosting(settings_); },
+        [this] { OpenPassportWindow(); },
+        DrawPassportFlag,
+        {},
+        {},
+        {},
+        {},
+        {}};
 }
 
 } // namespace viz::app
