@@ -145,19 +145,20 @@ void MarkUnplayable(TEngineState& state, int seat, int r, int c) {
 
     // Count the values and note which are present (bit v), without a branch
     // per card; whether a card is playable depends on its value only.
-    TValueBytes counts;
+    TValueCounter counter;
     ValueMask present = 0;
     bool outOfRange = false;
     for (int slot = 1; slot <= hand.Count; ++slot) {
         const unsigned value = hand[slot].Value;
         outOfRange = outOfRange | (value > kJokerValue);
-        ++counts.Count[value & 15u];
+        counter.Add(value);
         present |= ValueMask{1} << (value & 15u);
     }
     if (outOfRange) {
         MarkUnplayableSlowly(state, seat, r, c);
         return;
     }
+    TValueBytes counts = counter.Counts();
     counts.Count[0] = 0; // a value-0 card is no card of a value
     const int jokers = counts.Count[kJokerValue];
     // Playable: v >= r and k(v) + J >= c.

@@ -87,15 +87,16 @@ bool BuildSortedGroups(const THand& hand, Groups& g) {
     // `above - v` wraps round (top bit set) when a value exceeds the one above.
     unsigned unsorted = 0;
     unsigned above = kJokerValue;
+    TValueCounter sizes;
     for (int slot = count; slot >= 1; --slot) {
         const unsigned v = hand[slot].Value;
         unsorted |= above - v;
         above = v;
-        const unsigned index = v & 15u; // in bounds even before the check
-        g.First[index] = static_cast<std::uint8_t>(slot);
-        ++g.Size.Count[index];
+        g.First[v & 15u] = static_cast<std::uint8_t>(slot); // in bounds even before the check
+        sizes.Add(v);
     }
     unsorted |= above - 1; // the lowest value is at least 1
+    g.Size = sizes.Counts();
     g.Distinct = NumberOfValues(g.SizeAtLeast(1));
     return (unsorted & 0x80000000u) == 0;
 }

@@ -19,6 +19,54 @@ struct alignas(16) TValueBytes {
     std::array<std::uint8_t, 16> Count{};
 };
 
+#if defined(__SSE2__)
+namespace detail {
+// Row v: a one in byte v.
+struct alignas(16) TOneHot {
+    std::array<std::uint8_t, 16> Byte{};
+};
+constexpr std::array<TOneHot, 16> MakeOneHot() {
+    std::array<TOneHot, 16> table{};
+    for (int v = 0; v < 16; ++v) {
+        table[v].Byte[v] = 1;
+    }
+    return table;
+}
+inline constexpr std::array<TOneHot, 16> kOneHot = MakeOneHot();
+} // namespace detail
+#endif
+
+// Counts cards by value (taken modulo 16) in a register: adding a card adds a
+// one-hot vector, so runs of equal values make no chain of byte updates in
+// memory, and the counts are stored once.
+class TValueCounter {
+public:
+    void Add(unsigned value) {
+#if defined(__SSE2__)
+        counts_ = _mm_add_epi8(counts_, _mm_load_si128(reinterpret_cast<const __m128i*>(
+                                            detail::kOneHot[value & 15u].Byte.data())));
+#else
+        ++counts_.Count[value & 15u];
+#endif
+    }
+    TValueBytes Counts() const {
+#if defined(__SSE2__)
+        TValueBytes bytes;
+        _mm_store_si128(reinterpret_cast<__m128i*>(bytes.Count.data()), counts_);
+        return bytes;
+#else
+        return counts_;
+#endif
+    }
+
+private:
+#if defined(__SSE2__)
+    __m128i counts_ = _mm_setzero_si128();
+#else
+    TValueBytes counts_;
+#endif
+};
+
 // The values v (0..15) whose count is at least `bound`; every value when the
 // bound is 0 or less.
 inline ValueMask ValuesCountingAtLeast(const TValueBytes& counts, int bound) {
