@@ -158,11 +158,12 @@ void MarkUnplayable(TEngineState& state, int seat, int r, int c) {
         MarkUnplayableSlowly(state, seat, r, c);
         return;
     }
-    TValueBytes counts = counter.Counts();
-    counts.Count[0] = 0; // a value-0 card is no card of a value
-    const int jokers = counts.Count[kJokerValue];
-    // Playable: v >= r and k(v) + J >= c.
-    const ValueMask playable = ValuesCountingAtLeast(counts, c - jokers) & ValuesFrom(r);
+    const int jokers = counter.Counts().Count[kJokerValue];
+    // Playable: v >= r and k(v) + J >= c; a value-0 card is no card of a
+    // value, so value 0 counts none.
+    const int bound = c - jokers;
+    const ValueMask playable =
+        counter.AtLeast(bound) & (bound <= 0 ? ~ValueMask{0} : ~ValueMask{1}) & ValuesFrom(r);
     const ValueMask jokerBit = ValueMask{1} << kJokerValue;
     const ValueMask blocked = present & ~jokerBit & ~playable;
     // The mark looked up by the bit: a conditional would compile to a branch

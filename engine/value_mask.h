@@ -36,37 +36,6 @@ inline constexpr std::array<TOneHot, 16> kOneHot = MakeOneHot();
 } // namespace detail
 #endif
 
-// Counts cards by value (taken modulo 16) in a register: adding a card adds a
-// one-hot vector, so runs of equal values make no chain of byte updates in
-// memory, and the counts are stored once.
-class TValueCounter {
-public:
-    void Add(unsigned value) {
-#if defined(__SSE2__)
-        counts_ = _mm_add_epi8(counts_, _mm_load_si128(reinterpret_cast<const __m128i*>(
-                                            detail::kOneHot[value & 15u].Byte.data())));
-#else
-        ++counts_.Count[value & 15u];
-#endif
-    }
-    TValueBytes Counts() const {
-#if defined(__SSE2__)
-        TValueBytes bytes;
-        _mm_store_si128(reinterpret_cast<__m128i*>(bytes.Count.data()), counts_);
-        return bytes;
-#else
-        return counts_;
-#endif
-    }
-
-private:
-#if defined(__SSE2__)
-    __m128i counts_ = _mm_setzero_si128();
-#else
-    TValueBytes counts_;
-#endif
-};
-
 // The values v (0..15) whose count is at least `bound`; every value when the
 // bound is 0 or less.
 inline ValueMask ValuesCountingAtLeast(const TValueBytes& counts, int bound) {
@@ -100,6 +69,54 @@ constexpr int NumberOfValues(ValueMask m) {
     m = (m + (m >> 4)) & 0x0F0Fu;
     return static_cast<int>((m + (m >> 8)) & 0x1Fu);
 }
+
+// Counts cards by value (taken modulo 16) in a register: adding a card adds a
+// one-hot vector, so runs of equal values make no chain of byte updates in
+// memory, and the counts are stored once.
+class TValueCounter {
+public:
+    void Add(unsigned value) {
+#if defined(__SSE2__)
+        counts_ = _mm_add_epi8(counts_, _mm_load_si128(reinterpret_cast<const __m128i*>(
+                                            detail::kOneHot[value & 15u].Byte.data())));
+#else
+        ++counts_.Count[value & 15u];
+#endif
+    }
+    // The values whose count is at least `bound`, read from the register (a
+    // reload of stored counts after a byte write would stall).
+    ValueMask AtLeast(int bound) const {
+#if defined(__SSE2__)
+        if (bound <= 0) {
+            return 0xFFFFu;
+        }
+        if (bound > 255) {
+            return 0;
+        }
+        const __m128i reached =
+            _mm_cmpeq_epi8(_mm_max_epu8(counts_, _mm_set1_epi8(static_cast<char>(bound))), counts_);
+        return static_cast<ValueMask>(_mm_movemask_epi8(reached));
+#else
+        return ValuesCountingAtLeast(counts_, bound);
+#endif
+    }
+    TValueBytes Counts() const {
+#if defined(__SSE2__)
+        TValueBytes bytes;
+        _mm_store_si128(reinterpret_cast<__m128i*>(bytes.Count.data()), counts_);
+        return bytes;
+#else
+        return counts_;
+#endif
+    }
+
+private:
+#if defined(__SSE2__)
+    __m128i counts_ = _mm_setzero_si128();
+#else
+    TValueBytes counts_;
+#endif
+};
 
 // The values v (0..15) with v >= r.
 constexpr ValueMask ValuesFrom(int r) {
