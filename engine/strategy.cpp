@@ -31,10 +31,11 @@ int LowestValue(ValueMask m) {
 int HighestValue(ValueMask m) {
     return std::bit_width(m) - 1;
 }
+
 // The hand split into groups of equal value.
 struct Groups {
-    // Indexed by value 1..14; entry 15 takes values out of range while a hand
-    // is checked.
+    // Indexed by value 1..14. While a hand is checked, a value out of range
+    // lands on entry value & 15; such a hand is then grouped run by run.
     TValueBytes Size;                     // k(v)
     std::array<std::uint8_t, 16> First{}; // first slot of G(v), 0 when empty
     int Distinct = 0;                     // D
