@@ -39,6 +39,12 @@ void TForm1::CreateMenuControls() {
     for (auto& tile : menuTiles_) {
         tile = new table::TImageControl(this);
     }
+    // The animated pictures cover their whole place with the table under
+    // them, so a step repaints only them and not the window behind.
+    for (table::TImageControl* control : menuTiles_) {
+        control->setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    imClock1_->setAttribute(Qt::WA_OpaquePaintEvent);
     for (auto& label : gifAnimators_) {
         label = new QLabel(this);
         label->setAttribute(Qt::WA_TranslucentBackground);
@@ -165,7 +171,7 @@ void TForm1::LayOutMenuPictures() {
         // buttons; the buttons stay on top.
         imClock1_->lower();
         imClock2_->lower();
-        menuAnimation_->DrawTimeClock(*imClock1_, renderer_, QTime::currentTime());
+        menuAnimation_->DrawTimeClock(*imClock1_, renderer_, QTime::currentTime(), true);
         statsMinute_ = -1;
         ShowStatsPanel(QTime::currentTime().minute() % 7 + 1);
     }

@@ -60,7 +60,8 @@ void BM_MenuAnimationStepSize5(benchmark::State& bench) {
     int second = 0;
     for (auto _ : bench) {
         animation.StepTiles(tiles, renderer);
-        animation.DrawTimeClock(clock, renderer, QTime(12, 34, second, 700));
+        // The worst case: the clock changes at every step.
+        animation.DrawTimeClock(clock, renderer, QTime(12, 34, second, 700), true);
         second = (second + 1) % 60;
     }
 }

@@ -79,7 +79,13 @@ const QImage& TMenuAnimation::Picture(const std::string& name) const {
 }
 
 void TMenuAnimation::DrawTimeClock(table::TImageControl& clock,
-                                   const table::TTableRenderer& renderer, const QTime& now) const {
+                                   const table::TTableRenderer& renderer, const QTime& now,
+                                   bool always) {
+    const int shown = (now.hour() * 60 + now.minute()) * 2 + (now.msec() > 500 ? 1 : 0);
+    if (shown == clockShown_ && !always) {
+        return;
+    }
+    clockShown_ = shown;
     renderer.PaintBackgroundCrop(clock);
     QPainter painter(&clock.Canvas());
     painter.drawImage(0, 0, Picture("GClockBG"));

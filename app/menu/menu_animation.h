@@ -33,9 +33,10 @@ public:
     int Phase() const { return phase_; }
 
     // The time clock "hh nn"; the separator is shown in the second half of
-    // each second, so it blinks.
+    // each second, so it blinks. The clock is drawn only when what it shows
+    // changes, unless `always` (a newly placed clock).
     void DrawTimeClock(table::TImageControl& clock, const table::TTableRenderer& renderer,
-                       const QTime& now) const;
+                       const QTime& now, bool always = false);
     // The statistics panel with figure 1..7 showing "00" (the figure of a
     // build that cannot reach the statistics service).
     void DrawStatsPanel(table::TImageControl& panel, const table::TTableRenderer& renderer,
@@ -47,6 +48,7 @@ private:
     const table::TResources& resources_;
     QImage tileFrames_;
     int phase_ = 0;
+    int clockShown_ = -1; // minutes of the day * 2 + separator on
     mutable std::map<std::string, QImage, std::less<>> pictures_;
 };
 
