@@ -1,30 +1,15 @@
 #include "online/chat/chat_text.h"
 
+#include "online/profile/field_rules.h"
+
 #include <algorithm>
 
 namespace viz::online {
 namespace {
 
+// The characters a message keeps: those of a nick, and Cyrillic letters.
 bool Postable(unsigned char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
-        return true;
-    }
-    if (c >= 0xC0 || c == 0xA8 || c == 0xB8) { // Cyrillic letters, Ё and ё
-        return true;
-    }
-    switch (c) {
-    case '!':
-    case '(':
-    case ')':
-    case ',':
-    case '-':
-    case '.':
-    case '_':
-    case '@':
-        return true;
-    default:
-        return false;
-    }
+    return profile::IsNickCharacter(c) || profile::IsCyrillicLetter(c);
 }
 
 } // namespace
