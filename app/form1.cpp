@@ -461,7 +461,24 @@ void TForm1::LoadPictures() {
     renderer_.SetBackground(stores.TableBackground);
 }
 
+void TForm1::PlaceWindowOnScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen || isMaximized() || isFullScreen()) {
+        return;
+    }
+    if (geometry_.Mode == layout::WindowSizeMode::FullScreen) {
+        // The whole work area of the screen.
+        move(screen->availableGeometry().topLeft());
+        return;
+    }
+    const QRect area = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    move(area.left() + layout::RoundEven((area.width() - outer.width()) / 2.0),
+         area.top() + layout::RoundEven((area.height() - outer.height()) / 2.0));
+}
+
 void TForm1::ShowMenuScreen() {
+    PlaceWindowOnScreen();
     const int h = layout::RoundEven(30 * geometry_.Scale);
     auto place = [&](QPushButton* button, int left, int top, int width) {
         button->setGeometry(layout::RoundEven(geometry_.ScaleX * left),

@@ -113,6 +113,8 @@ private:
     void ApplyWindowSize();
     void LoadPictures();
     void ShowMenuScreen();
+    // Centres the window on its screen (the work area in full-screen mode).
+    void PlaceWindowOnScreen();
     void CreateMenuControls();
     void LayOutMenuPictures();
     void HideMenuPictures();

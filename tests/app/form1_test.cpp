@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyle>
 #include <QTest>
 #include <QToolTip>
@@ -207,6 +208,10 @@ TEST_F(Form1Test, KeysOnlyEndTheIntroAndTheMenuClosesWithoutAQuestion) {
     QApplication::processEvents();
     QTest::keyClick(&form, Qt::Key_Space);
     EXPECT_TRUE(form.MenuShown());
+    // The menu stands in the middle of the screen.
+    const QRect screen = form.screen()->geometry();
+    EXPECT_NEAR(form.frameGeometry().center().x(), screen.center().x(), 1);
+    EXPECT_NEAR(form.frameGeometry().center().y(), screen.center().y(), 1);
     QTest::keyClick(&form, Qt::Key_Space);
     EXPECT_TRUE(form.MenuShown());
     EXPECT_TRUE(form.close());
