@@ -1,15 +1,12 @@
 #pragma once
-// A program folder inside a parent folder (where the chat file lies), the
-// built-in resources, a recording sound output, a fake chat board, a fixed
-// clock and recording hooks.
+// The shared online-window set-up (the chat file lies in the parent folder
+// of the program folder) with a fake chat board, the chat state, a fixed
+// clock and a recording chat-indicator hook.
 
 #include "app/chat/chat_context.h"
-#include "table/sound.h"
+#include "tests/support/online_window_fixture.h"
 
-#include <QColor>
-#include <QPoint>
-#include <gtest/gtest.h>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,45 +29,25 @@ public:
     int reads = 0;
 };
 
-struct TDrawnFlag {
-    QPoint At;
-    std::string Country;
-};
+using viz::test::PaintTestFlag;
+using viz::test::TDrawnFlag;
 
-class ChatFixture : public ::testing::Test {
+class ChatFixture : public viz::test::OnlineWindowFixture {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    ChatFixture() : OnlineWindowFixture("viz-chat-") {}
 
     // Writes VizIZerov1.dll with the chat window's artwork into the folder.
     void WriteArtPack();
     // Four messages, newest (number 57) first.
     void FillBoard();
     std::string ChatFileBytes() const;
-    // The names of the program's sounds played so far.
-    std::vector<std::string> PlayedSounds() const;
 
-    std::filesystem::path root_;
-    std::filesystem::path programDir_;
-    storage::TSettings settings_;
-    std::unique_ptr<table::TResources> resources_;
-    table::TRecordingSoundOutput sound_;
-    std::vector<std::string> missing_;
-    std::unique_ptr<windows::TWindowContext> window_;
     online::TChatState state_;
     FakeChatBoard board_;
     online::UnreachableChatBoardService unreachable_;
-    bool passportValid_ = true;
-    int passportOpened_ = 0;
-    std::vector<TDrawnFlag> flags_;
-    std::vector<QString> messages_;
-    std::vector<QString> attentions_;
     int indicatorOff_ = 0;
 
     TChatContext Context(online::ChatBoardService& board);
 };
-
-// A stand-in flag painter: a coloured 14 x 12 box per continent digit.
-void PaintTestFlag(QPainter& p, QPoint at, const std::string& country);
 
 } // namespace viz::chat::test

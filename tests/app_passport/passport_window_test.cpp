@@ -2,8 +2,7 @@
 // write the settings, and the window stays open while a field is invalid.
 
 #include "app/passport/passport_window.h"
-#include "resources/builtin_pack.h"
-#include "table/sound.h"
+#include "tests/support/online_window_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,53 +10,27 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTimer>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace viz::passport {
 namespace {
 
 using online::profile::TLamp;
 
-class PassportWindow : public ::testing::Test {
+class PassportWindow : public viz::test::OnlineWindowFixture {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("viz-passport-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        resources_ = std::make_unique<table::TResources>(dir_, dir_, resources::BuiltinPackImage());
-        settings_.GifAnimation = false;
-        settings_.TopNick = "Incognito";
-        settings_.TopCountry = "1-001";
-        settings_.TopCity = "Moscow";
-        settings_.TopSex = "M";
-        context_ = std::make_unique<windows::TWindowContext>(
-            windows::TWindowContext{settings_,
-                                    *resources_,
-                                    sound_,
-                                    dir_,
-                                    [this](const std::string& pack) { missing_.push_back(pack); },
-                                    {}});
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    PassportWindow() : OnlineWindowFixture("viz-passport-") {}
 
-    std::filesystem::path dir_;
-    storage::TSettings settings_;
-    std::unique_ptr<table::TResources> resources_;
-    table::TRecordingSoundOutput sound_;
-    std::vector<std::string> missing_;
-    std::unique_ptr<windows::TWindowContext> context_;
+    void SetUp() override {
+        OnlineWindowFixture::SetUp();
+        settings_.TopNick = "Incognito";
+    }
 };
 
 TEST_F(PassportWindow, OpensOnTheStoredCountry) {
     settings_.TopCountry = "6-054";
     settings_.TopSex = "W";
-    TFormServerInfo window(*context_);
+    TFormServerInfo window(*window_);
     EXPECT_EQ(window.windowTitle(), "My Passport");
     EXPECT_EQ(window.ComboContinent()->count(), 6);
     EXPECT_EQ(window.ComboContinent()->currentIndex(), 5);
@@ -70,7 +43,7 @@ TEST_F(PassportWindow, OpensOnTheStoredCountry) {
 }
 
 TEST_F(PassportWindow, ContinentAndCountryWriteTheCode) {
-    TFormServerInfo window(*context_);
+    TFormServerInfo window(*window_);
     window.ComboContinent()->setCurrentIndex(5);
     EXPECT_EQ(settings_.TopCountry, "6-000");
     EXPECT_EQ(window.ComboCountry()->count(), 55);
@@ -87,7 +60,7 @@ TEST_F(PassportWindow, ContinentAndCountryWriteTheCode) {
 }
 
 TEST_F(PassportWindow, EditsWriteTheSettingsAndLightTheLamps) {
-    TFormServerInfo window(*context_);
+    TFormServerInfo window(*window_);
     EXPECT_EQ(window.NickLamp(), TLamp::Green);
     window.EditCity()->setText("Москва");
     EXPECT_EQ(settings_.TopCity, "Москва");
@@ -101,7 +74,7 @@ TEST_F(PassportWindow, EditsWriteTheSettingsAndLightTheLamps) {
 }
 
 TEST_F(PassportWindow, ClosingIsRefusedWhileNickOrCityIsRed) {
-    TFormServerInfo window(*context_);
+    TFormServerInfo window(*window_);
     window.show();
     window.EditCity()->setFocus();
     window.EditNick()->setText("Mr X");
@@ -139,9 +112,9 @@ TEST_F(PassportWindow, ShowPassportReportsAChange) {
         });
     };
     closeWith("Incognito");
-    EXPECT_FALSE(ShowPassport(nullptr, *context_));
+    EXPECT_FALSE(ShowPassport(nullptr, *window_));
     closeWith("Zizovi");
-    EXPECT_TRUE(ShowPassport(nullptr, *context_));
+    EXPECT_TRUE(ShowPassport(nullptr, *window_));
     EXPECT_EQ(settings_.TopNick, "Zizovi");
 }
 
@@ -150,7 +123,7 @@ TEST_F(PassportWindow, EmptyFieldsOpenWithTheDefaults) {
     settings_.TopCountry.clear();
     settings_.TopCity.clear();
     settings_.TopSex.clear();
-    TFormServerInfo window(*context_);
+    TFormServerInfo window(*window_);
     EXPECT_EQ(window.EditNick()->text(), "Incognito");
     EXPECT_EQ(window.EditCity()->text(), "Moscow");
     EXPECT_EQ(settings_.TopCountry, "1-001");
@@ -161,7 +134,7 @@ TEST_F(PassportWindow, EmptyFieldsOpenWithTheDefaults) {
 
 TEST_F(PassportWindow, RussianShowsRussianNames) {
     settings_.Language = 1;
-    TFormServerInfo window(*context_);
+    TFormServerInfo window(*window_);
     EXPECT_EQ(window.windowTitle(), "Мой паспорт");
     EXPECT_EQ(window.ComboCountry()->currentText(), "Россия");
     EXPECT_EQ(window.ComboContinent()->itemText(0), "Европа");
@@ -184,7 +157,7 @@ TEST_F(PassportWindow, Screenshots) {
         settings_.Language = static_cast<std::uint8_t>(shot.Language);
         settings_.TopCountry = shot.Country;
         settings_.TopCity = shot.City;
-        TFormServerInfo window(*context_);
+        TFormServerInfo window(*window_);
         window.show();
         const QString file = dir + "/" + shot.Name + ".png";
         EXPECT_TRUE(window.grab().save(file)) << file.toStdString();

@@ -3,24 +3,19 @@
 #include "resources/builtin_pack.h"
 #include "storage/club_format.h"
 #include "table/pe/pack_writer.h"
+#include "tests/support/online_window_fixture.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 #include <fstream>
+#include <utility>
 
 namespace viz::windows::test {
 namespace {
 
-std::vector<std::uint8_t> Encode(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format, 92);
-    return {bytes.begin(), bytes.end()};
-}
+using viz::test::EncodeImage;
 
 QImage PurpleBackground(QSize size) {
     QImage image(size, QImage::Format_RGB32);
@@ -76,13 +71,7 @@ void WindowsFixture::SetUp() {
     std::filesystem::create_directories(dir_);
     resources_ = std::make_unique<table::TResources>(dir_, dir_, resources::BuiltinPackImage());
     settings_.GifAnimation = false; // still pictures: screenshots are repeatable
-    context_ = std::make_unique<TWindowContext>(
-        TWindowContext{settings_,
-                       *resources_,
-                       sound_,
-                       dir_,
-                       [this](const std::string& pack) { missing_.push_back(pack); },
-                       {}});
+    context_ = viz::test::RecordingWindowContext(settings_, *resources_, sound_, dir_, missing_);
 }
 
 void WindowsFixture::TearDown() {
@@ -102,12 +91,12 @@ void WindowsFixture::WriteArtPack() {
                    {"About", {440, 405}, "About"}};
     for (const auto& w : windows) {
         list.push_back({pe::JpegType(), pe::ResourceId::Named(std::string("GForm") + w.name),
-                        Encode(PurpleBackground(w.size), "JPG")});
+                        EncodeImage(PurpleBackground(w.size), "JPG")});
         list.push_back({pe::RcDataType(),
                         pe::ResourceId::Named(std::string("GForm") + w.name + "Eng"),
-                        Encode(TitlePicture(w.title), "PNG")});
+                        EncodeImage(TitlePicture(w.title), "PNG")});
         list.push_back({pe::RcDataType(), pe::ResourceId::Named(std::string("GIcon48") + w.name),
-                        Encode(Icon(QColor(200, 60, 200)), "PNG")});
+                        EncodeImage(Icon(QColor(200, 60, 200)), "PNG")});
     }
     // Title pictures of grey design 1.
     for (const char* title : {"HistoryEng", "EndGameEng", "CountInfo", "TopTenEng", "AboutEng"}) {
@@ -122,7 +111,8 @@ void WindowsFixture::WriteArtPack() {
         p.setPen(QColor(128, 0, 0));
         p.drawText(picture.rect(), Qt::AlignCenter, QString(title).remove("Eng"));
         p.end();
-        list.push_back({pe::RcDataType(), pe::ResourceId::Named(title), Encode(picture, "PNG")});
+        list.push_back(
+            {pe::RcDataType(), pe::ResourceId::Named(title), EncodeImage(picture, "PNG")});
     }
     // The club emblems of the pack: the program's own ones will do.
     for (char c = 'A'; c <= 'G'; ++c) {
@@ -134,11 +124,7 @@ void WindowsFixture::WriteArtPack() {
                             {bytes.begin(), bytes.end()}});
         }
     }
-    const pe::PackBuildResult pack = pe::BuildResourcePack(std::move(list));
-    ASSERT_TRUE(pack.ok()) << pack.error;
-    std::ofstream out(dir_ / "VizIZerov1.dll", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(pack.image.data()),
-              static_cast<std::streamsize>(pack.image.size()));
+    viz::test::WriteResourcePack(dir_ / "VizIZerov1.dll", std::move(list));
 }
 
 void WindowsFixture::WriteHistoryFile(int number, const std::vector<storage::HisStr>& entries) {
@@ -166,19 +152,8 @@ void WindowsFixture::WriteClubFile(bool net,
 }
 
 std::vector<std::string> WindowsFixture::PlayedSounds() const {
-    // Each played WAV is matched against the program's sounds by its bytes.
-    std::vector<std::string> names;
-    for (const auto& played : sound_.played) {
-        for (const char* name : {"WFiBest", "WFiGood", "WFiBads", "WOpenFo"}) {
-            std::span<const std::uint8_t> bytes;
-            pe::ModuleOpenResult keep;
-            if (resources_->findBytes(pe::RcDataType(), name, "", bytes, keep).ok() &&
-                std::equal(bytes.begin(), bytes.end(), played.wav.begin(), played.wav.end())) {
-                names.push_back(name);
-            }
-        }
-    }
-    return names;
+    return viz::test::PlayedSoundNames(sound_, *resources_,
+                                       {"WFiBest", "WFiGood", "WFiBads", "WOpenFo"});
 }
 
 } // namespace viz::windows::test

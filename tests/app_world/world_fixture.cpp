@@ -1,28 +1,18 @@
 #include "world_fixture.h"
 
 #include "online/world/world_boards.h"
-#include "resources/builtin_pack.h"
 #include "storage/club_format.h"
 #include "table/pe/pack_writer.h"
+#include "tests/support/board_row.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
 #include <algorithm>
 #include <fstream>
-#include <unistd.h>
+#include <span>
+#include <utility>
 
 namespace viz::world::test {
 namespace {
-
-std::vector<std::uint8_t> Encode(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format, 92);
-    return {bytes.begin(), bytes.end()};
-}
 
 online::TBoardRows Rows(int board, const std::vector<online::TWxlRecord>& rows, std::size_t first) {
     online::TBoardRows out = online::EmptyBoardRows(board);
@@ -31,19 +21,6 @@ online::TBoardRows Rows(int board, const std::vector<online::TWxlRecord>& rows, 
         out[i].Place = static_cast<int>(first + i) + 1;
     }
     return out;
-}
-
-QImage TitlePicture(const QString& text) {
-    QImage title(320, 50, QImage::Format_ARGB32);
-    title.fill(Qt::transparent);
-    QPainter p(&title);
-    QFont font("DejaVu Serif");
-    font.setPixelSize(28);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(255, 215, 90));
-    p.drawText(title.rect(), Qt::AlignCenter, text);
-    return title;
 }
 
 } // namespace
@@ -73,12 +50,8 @@ FakeWorldBoard::ReadBoardAround(int board, const online::world::TWorldPlayer& pl
 
 std::optional<int> FakeWorldBoard::PostResult(const online::world::TWorldResult& result) {
     posts.push_back(result);
-    online::TWxlRecord row;
-    row.GID = result.Board;
-    row.Score = result.Score;
-    row.Nick = result.Nick;
-    row.Country = result.Country;
-    row.City = result.City;
+    online::TWxlRecord row =
+        viz::test::BoardRow(result.Board, result.Score, result.Nick, result.Country, result.City);
     row.R07 = result.Sex;
     std::vector<online::TWxlRecord>& rows = boards[result.Board];
     const auto at = std::find_if(rows.begin(), rows.end(), [&](const online::TWxlRecord& other) {
@@ -91,77 +64,27 @@ std::optional<int> FakeWorldBoard::PostResult(const online::world::TWorldResult&
 
 void FakeWorldBoard::Add(int board, const std::string& nick, const std::string& country,
                          const std::string& city, int score) {
-    online::TWxlRecord row;
-    row.GID = board;
-    row.Score = score;
-    row.Nick = nick;
-    row.Country = country;
-    row.City = city;
-    boards[board].push_back(row);
-}
-
-void PaintTestFlag(QPainter& p, QPoint at, const std::string& country) {
-    static const QColor colours[] = {{200, 0, 0},   {0, 120, 0},   {0, 0, 200},
-                                     {220, 180, 0}, {0, 160, 160}, {120, 0, 160}};
-    const int continent = country.empty() ? 0 : (country[0] - '1');
-    const QColor colour = continent >= 0 && continent < 6 ? colours[continent] : Qt::gray;
-    p.fillRect(QRect(at, QSize(14, 12)), colour);
-    p.fillRect(QRect(at + QPoint(0, 4), QSize(14, 4)), Qt::white);
-    p.setPen(Qt::black);
-    p.drawRect(QRect(at, QSize(13, 11)));
+    boards[board].push_back(viz::test::BoardRow(board, score, nick, country, city));
 }
 
 void WorldFixture::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    root_ = std::filesystem::temp_directory_path() /
-            ("viz-world-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(root_);
-    programDir_ = root_ / "Zizovi";
-    std::filesystem::create_directories(programDir_);
-    resources_ = std::make_unique<table::TResources>(programDir_, programDir_,
-                                                     resources::BuiltinPackImage());
-    settings_.GifAnimation = false;
-    settings_.TopNick = "Ivan";
-    settings_.TopCity = "Moscow";
-    settings_.TopCountry = "1-001";
-    settings_.TopSex = "M";
-    window_ = std::make_unique<windows::TWindowContext>(
-        windows::TWindowContext{settings_,
-                                *resources_,
-                                sound_,
-                                programDir_ / "",
-                                [this](const std::string& pack) { missing_.push_back(pack); },
-                                {}});
+    OnlineWindowFixture::SetUp();
     WriteClubFile(false, {"Alexander", "Bob", "Cy"});
     WriteClubFile(true, {"Lan Larry", "Net Nina"});
-}
-
-void WorldFixture::TearDown() {
-    std::filesystem::remove_all(root_);
 }
 
 TWorldContext WorldFixture::Context(online::world::WorldBoardService& boards) {
     return TWorldContext{*window_,
                          state_,
                          boards,
-                         [this] { return passportValid_; },
-                         [this] {
-                             ++passportOpened_;
-                             if (onPassport_) {
-                                 onPassport_();
-                             }
-                         },
-                         [this](QPainter& p, QPoint at, const std::string& country) {
-                             flags_.push_back({at, country});
-                             PaintTestFlag(p, at, country);
-                         },
+                         PassportValidHook(),
+                         OpenPassportHook(),
+                         DrawFlagHook(),
                          [this] { return account_; },
                          {},
                          {},
-                         [this](const QString& text) { messages_.push_back(text); },
-                         [this](const QString& text) { attentions_.push_back(text); }};
+                         MessageHook(),
+                         AttentionHook()};
 }
 
 void WorldFixture::WriteClubFile(bool net, const std::vector<std::string>& names) {
@@ -193,59 +116,27 @@ void WorldFixture::FillBoards() {
     board_.Add(kAccountBoard, "Joe", "United_States", "Austin", 640);
 }
 
-std::vector<std::string> WorldFixture::PlayedSounds() const {
-    std::vector<std::string> names;
-    for (const auto& played : sound_.played) {
-        for (const char* name : {"WOpenFo", "WWrongs", "WToMenK"}) {
-            std::span<const std::uint8_t> bytes;
-            pe::ModuleOpenResult keep;
-            if (resources_->findBytes(pe::RcDataType(), name, "", bytes, keep).ok() &&
-                std::equal(bytes.begin(), bytes.end(), played.wav.begin(), played.wav.end())) {
-                names.push_back(name);
-            }
-        }
-    }
-    return names;
-}
-
 void WorldFixture::WriteArtPack() {
+    using viz::test::EncodeImage;
     std::vector<pe::PackResource> list;
     for (const char* window : {"ServerRead", "ServerWrite"}) {
-        QImage background(QSize(640, 740), QImage::Format_RGB32);
-        {
-            QPainter p(&background);
-            QLinearGradient g(0, 0, 640, 740);
-            g.setColorAt(0, QColor(120, 20, 190));
-            g.setColorAt(1, QColor(40, 0, 90));
-            p.fillRect(background.rect(), g);
-        }
-        QImage icon(48, 48, QImage::Format_ARGB32);
-        icon.fill(Qt::transparent);
-        {
-            QPainter p(&icon);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setBrush(QColor(250, 200, 60));
-            p.setPen(QPen(QColor(255, 240, 160), 3));
-            p.drawEllipse(QRectF(4, 4, 40, 40));
-        }
+        const QImage background = viz::test::PurpleBackground(QSize(640, 740));
+        const QImage icon = viz::test::RoundIcon48(QColor(250, 200, 60), QColor(255, 240, 160));
+        const QImage title = viz::test::TitlePicture("World Top Ten", QSize(320, 50), 28);
         const std::string w(window);
         list.push_back(
-            {pe::JpegType(), pe::ResourceId::Named("GForm" + w), Encode(background, "JPG")});
+            {pe::JpegType(), pe::ResourceId::Named("GForm" + w), EncodeImage(background, "JPG")});
         list.push_back({pe::RcDataType(), pe::ResourceId::Named("GForm" + w + "Eng"),
-                        Encode(TitlePicture("World Top Ten"), "PNG")});
+                        EncodeImage(title, "PNG")});
         list.push_back(
-            {pe::RcDataType(), pe::ResourceId::Named("GIcon48" + w), Encode(icon, "PNG")});
+            {pe::RcDataType(), pe::ResourceId::Named("GIcon48" + w), EncodeImage(icon, "PNG")});
     }
     // The artwork's "GifC" is the program's "GClubE" under another name.
     std::span<const std::uint8_t> gif;
     pe::ModuleOpenResult keep;
     ASSERT_TRUE(resources_->findBytes(pe::GifType(), "GClubE", "", gif, keep).ok());
     list.push_back({pe::GifType(), pe::ResourceId::Named("GifC"), {gif.begin(), gif.end()}});
-    const pe::PackBuildResult pack = pe::BuildResourcePack(std::move(list));
-    ASSERT_TRUE(pack.ok()) << pack.error;
-    std::ofstream out(programDir_ / "VizIZerov1.dll", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(pack.image.data()),
-              static_cast<std::streamsize>(pack.image.size()));
+    WritePack(std::move(list));
 }
 
 } // namespace viz::world::test

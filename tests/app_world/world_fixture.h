@@ -1,15 +1,13 @@
 #pragma once
-// A program folder with the two club files, the built-in resources, a
-// recording sound output, a fake World Top Ten board and recording hooks.
+// The shared online-window set-up with the two club files in the program
+// folder, a fake World Top Ten board, the world state and a recording
+// account hook.
 
 #include "app/world/world_context.h"
-#include "table/sound.h"
+#include "tests/support/online_window_fixture.h"
 
-#include <QPoint>
-#include <QString>
-#include <gtest/gtest.h>
 #include <map>
-#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,15 +34,15 @@ public:
     std::vector<online::world::TWorldResult> posts;
 };
 
-struct TDrawnFlag {
-    QPoint At;
-    std::string Country;
-};
+using viz::test::PaintTestFlag;
+using viz::test::TDrawnFlag;
 
-class WorldFixture : public ::testing::Test {
+class WorldFixture : public viz::test::OnlineWindowFixture {
 protected:
+    WorldFixture() : OnlineWindowFixture("viz-world-") {}
+
+    // The shared set-up and the two club files.
     void SetUp() override;
-    void TearDown() override;
 
     // Writes VizIZerov1.dll with the windows' purple artwork and, as the
     // only category picture, "GifC".
@@ -55,31 +53,13 @@ protected:
     // Fourteen rows on the Windows board, Ivan of Moscow in 12th place, and
     // three on the account board.
     void FillBoards();
-    // The names of the program's sounds played so far.
-    std::vector<std::string> PlayedSounds() const;
 
     TWorldContext Context(online::world::WorldBoardService& boards);
 
-    std::filesystem::path root_;
-    std::filesystem::path programDir_;
-    storage::TSettings settings_;
-    std::unique_ptr<table::TResources> resources_;
-    table::TRecordingSoundOutput sound_;
-    std::vector<std::string> missing_;
-    std::unique_ptr<windows::TWindowContext> window_;
     online::world::TWorldState state_;
     FakeWorldBoard board_;
     online::world::UnreachableWorldBoardService unreachable_;
-    bool passportValid_ = true;
-    int passportOpened_ = 0;
-    std::function<void()> onPassport_;
     std::optional<online::world::TWorldPlayer> account_;
-    std::vector<TDrawnFlag> flags_;
-    std::vector<QString> messages_;
-    std::vector<QString> attentions_;
 };
-
-// A stand-in flag painter: a coloured 14 x 12 box per continent digit.
-void PaintTestFlag(QPainter& p, QPoint at, const std::string& country);
 
 } // namespace viz::world::test
