@@ -12,6 +12,7 @@
 #include "storage/service_directory.h"
 #include "storage/settings_file.h"
 #include "table/layout/table_layout.h"
+#include "tests/support/main_window_support.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -46,24 +47,11 @@ protected:
              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        for (const char* name : {"Vizovu3.clb", "Vizovu3.net"}) {
-            std::string text;
-            for (const std::string& line : storage::DeliveredClubLines("LNX")) {
-                text += line + "\r\n";
-            }
-            std::ofstream(dir_ / name, std::ios::binary) << text;
-        }
+        test::WriteDeliveredClubFiles(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    static TFormEnvironment QuickEnvironment() {
-        TFormEnvironment environment;
-        environment.Sleep = [](int) {};
-        environment.Ask = [](const QString&) { return true; };
-        environment.TickMilliseconds = 1;
-        environment.MakeMidiPlayer = [] { return std::make_unique<extras::TSilentMidiPlayer>(); };
-        return environment;
-    }
+    static TFormEnvironment QuickEnvironment() { return test::QuickFormEnvironment(); }
 
     static QAbstractButton* Button(TForm1& form, const char* name) {
         return form.findChild<QAbstractButton*>(QString::fromLatin1(name));
@@ -330,14 +318,7 @@ TEST_F(Form1Test, TheStartWritesTheSettingsExceptInHouse) {
     }
     // Our own installations are not counted and write nothing at the start.
     fs::remove(dir_ / "Vizovu3.ini");
-    for (const char* name : {"Vizovu3.clb", "Vizovu3.net"}) {
-        std::string text;
-        for (const std::string& line :
-             storage::DeliveredClubLines(std::string(storage::InHouseDistributionLabel))) {
-            text += line + "\r\n";
-        }
-        std::ofstream(dir_ / name, std::ios::binary) << text;
-    }
+    test::WriteDeliveredClubFiles(dir_, storage::InHouseDistributionLabel);
     TForm1 form(dir_, QuickEnvironment());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

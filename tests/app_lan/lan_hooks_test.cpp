@@ -11,6 +11,7 @@
 #include "storage/club_format.h"
 #include "storage/settings_file.h"
 #include "table/layout/table_layout.h"
+#include "tests/support/main_window_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -83,24 +84,11 @@ protected:
     fs::path ProgramDir(const std::string& name) const {
         const fs::path dir = base_ / name;
         fs::create_directories(dir);
-        for (const char* file : {"Vizovu3.clb", "Vizovu3.net"}) {
-            std::string text;
-            for (const std::string& line : storage::DeliveredClubLines("LNX")) {
-                text += line + "\r\n";
-            }
-            std::ofstream(dir / file, std::ios::binary) << text;
-        }
+        test::WriteDeliveredClubFiles(dir);
         return dir;
     }
 
-    static TFormEnvironment QuickEnvironment() {
-        TFormEnvironment environment;
-        environment.Sleep = [](int) {};
-        environment.Ask = [](const QString&) { return true; };
-        environment.TickMilliseconds = 1;
-        environment.MakeMidiPlayer = [] { return std::make_unique<extras::TSilentMidiPlayer>(); };
-        return environment;
-    }
+    static TFormEnvironment QuickEnvironment() { return test::QuickFormEnvironment(); }
 
     // Shows the window and clicks the intro away: the menu is up.
     static void ToMenu(TForm1& form) {
