@@ -287,9 +287,7 @@ void TForm1::ApplyCursors() {
     handCursor_ = settings_.OwnCursor ? table::LoadBuiltinCursor(resources_, "CURHAND")
                                       : QCursor(Qt::PointingHandCursor);
     setCursor(arrowCursor_);
-    if (imRadio_) {
-        imRadio_->setCursor(handCursor_);
-    }
+    imRadio_->setCursor(handCursor_);
 }
 
 void TForm1::SaveSettings() {

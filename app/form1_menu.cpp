@@ -36,13 +36,11 @@ void TForm1::CreateMenuControls() {
     imageSvRight_ = new table::TImageControl(this);
     imClock1_ = new table::TImageControl(this);
     imClock2_ = new table::TImageControl(this);
-    for (auto& tile : menuTiles_) {
-        tile = new table::TImageControl(this);
-    }
     // The animated pictures cover their whole place with the table under
     // them, so a step repaints only them and not the window behind.
-    for (table::TImageControl* control : menuTiles_) {
-        control->setAttribute(Qt::WA_OpaquePaintEvent);
+    for (auto& tile : menuTiles_) {
+        tile = new table::TImageControl(this);
+        tile->setAttribute(Qt::WA_OpaquePaintEvent);
     }
     imClock1_->setAttribute(Qt::WA_OpaquePaintEvent);
     for (auto& label : gifAnimators_) {
@@ -242,7 +240,6 @@ void TForm1::LayOutMenuIndicators() {
     DrawRadioIndicator(*imRadio_, renderer_, resources_, radio_);
     imRadio_->setToolTip(Word(kRowRadio) + QStringLiteral(": ") +
                          QString::fromUtf8(kDefaultStation));
-    imRadio_->setCursor(handCursor_);
     imRadio_->show();
 }
 
