@@ -253,10 +253,6 @@ void TForm1::MRadioClick() {
     }
 }
 
-} // namespace viz::app
-
-namespace viz::app {
-
 void TForm1::CheckChat() {
     online::RunChatCheck(chatState_, online::ChatFilePath(programDir_), *chatBoard_);
 }
