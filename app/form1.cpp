@@ -24,6 +24,7 @@
 #include "table/flight/flight_assets.h"
 #include "table/flight/form_speed.h"
 #include "table/layout/table_layout.h"
+#include "table/message_box.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,7 +32,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -243,7 +243,8 @@ void TForm1::StartMenuMusic() {
     pe::ModuleOpenResult keepOpen;
     resources_.findBytes(pe::RcDataType(), "MidiSong", "", song, keepOpen);
     if (!music_->PrepareMidiSong(song, storage::TemporaryMusicFilePath())) {
-        QMessageBox::critical(this, windowTitle(), Word(kRowCantCreateMusic));
+        table::ShowMessageBox(this, QMessageBox::Critical, windowTitle(),
+                              Word(kRowCantCreateMusic));
     }
     if (settings_.Music) {
         music_->PlayMidi(true);
@@ -295,7 +296,8 @@ void TForm1::SaveSettings() {
         storage::SaveSettings(settings_, programDir_ / std::string(storage::SettingsFileName),
                               storage::ClubCheckFailed(club_), storage::TemporaryMusicFilePath());
     if (status == storage::SaveSettingsStatus::Failed) {
-        QMessageBox::critical(this, windowTitle(), Word(kRowCantSaveOptions));
+        table::ShowMessageBox(this, QMessageBox::Critical, windowTitle(),
+                              Word(kRowCantSaveOptions));
     }
 }
 
@@ -338,12 +340,13 @@ bool TForm1::OpenClubFiles() {
             message = storage::ClubDamagedMessage(toStd(Word(kRowIncorrectFile)), path);
         }
         if (!message.empty()) {
-            QMessageBox::critical(this, windowTitle(), QString::fromStdString(message));
+            table::ShowMessageBox(this, QMessageBox::Critical, windowTitle(),
+                                  QString::fromStdString(message));
             return false;
         }
         if (outcome.IncorrectAttributes) {
-            QMessageBox::critical(
-                this, windowTitle(),
+            table::ShowMessageBox(
+                this, QMessageBox::Critical, windowTitle(),
                 QString::fromStdString(storage::ClubAttributesMessage(
                     toStd(Word(kRowTheFile)), toStd(Word(kRowIncorrectAttributes)), path)));
         }
@@ -526,6 +529,9 @@ void TForm1::ConfigureChat(bool visible) {
     imageMemo_->setVisible(visible);
     edit1_->setVisible(visible);
     bitBtn1_->setVisible(visible);
+    // Until the first deal of a LAN game there is nobody to talk to.
+    edit1_->setEnabled(lan_->Session().ChatEnabled());
+    bitBtn1_->setEnabled(lan_->Session().ChatEnabled());
     if (visible) {
         imageMemo_->Place(toRect(layout::TableChat(geometry_)));
         edit1_->setGeometry(toRect(layout::ChatInput(geometry_)));
@@ -764,6 +770,11 @@ void TForm1::StartLanServerGame() {
 }
 
 void TForm1::ShowLanClientTable() {
+    // The server's deals bring its rules; the flights follow this copy's own
+    // option.
+    TTableSetup setup = game_.Setup();
+    setup.CardFlight = settings_.FlyCards;
+    game_.Configure(setup, game_.Rules());
     net::SetEngineSeatNames(lan_->Game(), state_);
     menuShown_ = false;
     genCount_->setEnabled(true);
@@ -804,6 +815,7 @@ void TForm1::OnLanNotice(const net::LanNotice& notice) {
         break;
     case Kind::ChatCleared:
         chatLines_ = {};
+        edit1_->clear();
         edit1_->setEnabled(true);
         bitBtn1_->setEnabled(true);
         if (imageMemo_->isVisible()) {
@@ -816,9 +828,9 @@ void TForm1::OnLanNotice(const net::LanNotice& notice) {
         break;
     case Kind::GameInterrupted:
         PlaySoundResource("WWrongs", false);
-        QMessageBox::warning(this, windowTitle(),
-                             Word(kRowOneOfPlayer) + QLatin1Char(' ') + Word(kRowInterrupted) +
-                                 QStringLiteral("\n\r") + Word(kRowPressOkForMenu));
+        table::ShowMessageBox(this, QMessageBox::Warning, windowTitle(),
+                              Word(kRowOneOfPlayer) + QLatin1Char(' ') + Word(kRowInterrupted) +
+                                  QStringLiteral("\n\r") + Word(kRowPressOkForMenu));
         HideGameControls();
         ReturnToMenu();
         break;
@@ -954,7 +966,8 @@ void TForm1::ChangeNameClick() {
         return;
     }
     if (!outcome->Message.isEmpty()) {
-        QMessageBox::information(this, windowTitle(), outcome->Message);
+        table::ShowMessageBox(this, QMessageBox::Information, windowTitle(),
+                              outcome->Message);
     }
     std::string name = outcome->NewName;
     while (!name.empty() && name.back() == ' ') {
@@ -1033,7 +1046,8 @@ void TForm1::WriteGameHistory() {
         storage::WriteHistory(programDir_, std::span(&entry, 1), 1, storage::CurrentHistoryStamp());
     if (result.Status == storage::HistoryWriteStatus::Failed) {
         // This message has no word-table row; it is shown as written.
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Cann`t save history!"));
+        table::ShowMessageBox(this, QMessageBox::Warning, windowTitle(),
+                              QStringLiteral("Cann`t save history!"));
     }
 }
 
@@ -1049,7 +1063,7 @@ storage::PlaceMemberResult TForm1::UpdateClubFile() {
         i18n::Utf8ToCp1251(player_.Password));
     const auto placed = storage::PlaceMember(club_, line, path);
     if (placed.Status == storage::ClubWriteStatus::WriteFailed) {
-        QMessageBox::critical(this, windowTitle(), Word(kRowDiskWriteError));
+        table::ShowMessageBox(this, QMessageBox::Critical, windowTitle(), Word(kRowDiskWriteError));
     }
     return placed;
 }
@@ -1077,8 +1091,7 @@ bool TForm1::AskYesNo(const QString& text) {
     if (environment_.Ask) {
         return environment_.Ask(text);
     }
-    return QMessageBox::question(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return table::AskYesNoBox(this, windowTitle(), text);
 }
 
 void TForm1::Sleep(int milliseconds) {
@@ -1172,6 +1185,7 @@ void TForm1::Button10Click() {
         }
     };
     context.PlaySound = [this](std::string_view name) { PlaySoundResource(name, false); };
+    context.ShowPassport = [this] { OpenPassportWindow(); };
     options::ShowOptions(std::move(context), this);
 }
 

@@ -11,6 +11,7 @@
 #include "table/png_image.h"
 #include "table/resource_access.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMovie>
@@ -281,8 +282,10 @@ void TForm1::MChatClick() {
 }
 
 void TForm1::OpenPassportWindow() {
-    // The passport lives in the settings, which are written at the exit.
-    passport::ShowPassport(this, windowContext_);
+    // The passport lives in the settings, which are written at the exit. It
+    // opens over the window that asked for it (Options, a world window).
+    QWidget* owner = QApplication::activeModalWidget();
+    passport::ShowPassport(owner != nullptr ? owner : this, windowContext_);
 }
 
 world::TWorldContext TForm1::WorldContext() {

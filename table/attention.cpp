@@ -1,5 +1,7 @@
 #include "table/attention.h"
 
+#include "table/message_box.h"
+
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFontMetrics>
@@ -44,17 +46,23 @@ QPixmap AttentionPicture() {
 
 } // namespace
 
-void ShowAttention(const QString& first, const QString& second, const QString& link,
+void ShowAttention(const QString& firstText, const QString& secondText, const QString& linkText,
                    QWidget* parent) {
+    const QString first = MessageText(firstText);
+    const QString second = MessageText(secondText);
+    const QString link = MessageText(linkText);
     QDialog box(parent);
+    box.setObjectName("Attention");
     box.setWindowTitle("Attention");
     QFont font("Comic Sans MS");
     font.setPixelSize(20);
     font.setBold(true);
     QFontMetrics metrics(font);
     int widest = 0;
+    // A line with a break is as wide as its widest part.
     for (const QString& line : {first, second, link})
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+        for (const QString& part : line.split(QLatin1Char('\n')))
+            widest = std::max(widest, metrics.horizontalAdvance(part));
     const int width = AttentionClientWidth(widest);
 
     auto* layout = new QVBoxLayout(&box);

@@ -4,13 +4,13 @@
 #include "i18n/language.h"
 #include "online/chat/chat_file.h"
 #include "online/chat/chat_send.h"
+#include "table/message_box.h"
 #include "table/sound.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -221,7 +221,7 @@ void TFormChat::Message(const QString& text) {
     if (chat_.ShowMessage) {
         chat_.ShowMessage(text);
     } else {
-        QMessageBox::information(this, windowTitle(), text);
+        table::ShowMessageBox(this, QMessageBox::Information, windowTitle(), text);
     }
 }
 

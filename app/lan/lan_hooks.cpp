@@ -3,10 +3,10 @@
 #include "app/form1.h"
 #include "app/lan/form_wait.h"
 #include "i18n/word_table.h"
+#include "table/message_box.h"
 
 #include <QApplication>
 #include <QHostAddress>
-#include <QMessageBox>
 #include <QNetworkInterface>
 #include <QPointer>
 #include <memory>
@@ -75,7 +75,7 @@ bool StartAndWait(TForm1& form, const TLanSetupEnvironment& environment,
             if (environment.Warn) {
                 environment.Warn(text);
             } else {
-                QMessageBox::warning(parent, parent->windowTitle(), text);
+                table::ShowMessageBox(parent, QMessageBox::Warning, parent->windowTitle(), text);
             }
             return false;
         }

@@ -1,5 +1,6 @@
 #include "app/options/options_words.h"
 
+#include "i18n/line_breaks.h"
 #include "i18n/word_table.h"
 
 #include <array>
@@ -21,10 +22,7 @@ constexpr Cells kDuration = {"Duration", "Длительность", "Dauer", "D
 } // namespace
 
 QString OptionsWord(int row, i18n::Language language) {
-    const std::string_view cell = i18n::Word(row, language);
-    QString text = QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
-    text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-    return text;
+    return QString::fromStdString(i18n::WithPlainLineBreaks(i18n::Word(row, language)));
 }
 
 QString RuleText(TRuleText text, i18n::Language language) {

@@ -3,9 +3,9 @@
 #include "i18n/language.h"
 #include "i18n/word_table.h"
 #include "table/attention.h"
+#include "table/message_box.h"
 
 #include <QDesktopServices>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -21,14 +21,14 @@ inline constexpr int kClientWidth = 440;
 bool ShowHelp(QWidget* parent, TWindowContext& context, const THelpActions& actions) {
     if (context.Settings.Language == 0) {
         // The stored notice separates its lines with LF CR.
-        QString notice = QString::fromLatin1(kHelpEnglishNotice.data(),
-                                             static_cast<qsizetype>(kHelpEnglishNotice.size()));
-        notice.replace("\n\r", "\n");
+        const QString notice = table::MessageText(QString::fromLatin1(
+            kHelpEnglishNotice.data(), static_cast<qsizetype>(kHelpEnglishNotice.size())));
         if (actions.Notice) {
             actions.Notice(notice);
         } else {
-            QMessageBox::information(
-                parent, QString::fromUtf8(i18n::ProductName(i18n::kEnglish).data()), notice);
+            table::ShowMessageBox(parent, QMessageBox::Information,
+                                  QString::fromUtf8(i18n::ProductName(i18n::kEnglish).data()),
+                                  notice);
         }
     }
     const std::filesystem::path page = context.ProgramDir / std::string(kHelpFileName);

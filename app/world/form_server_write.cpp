@@ -4,10 +4,10 @@
 #include "i18n/language.h"
 #include "online/profile/country_table.h"
 #include "online/profile/passport.h"
+#include "table/message_box.h"
 #include "table/sound.h"
 
 #include <QAbstractButton>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -92,7 +92,7 @@ void TFormServerWrite::Message(const QString& text) {
     if (world_.ShowMessage) {
         world_.ShowMessage(text);
     } else {
-        QMessageBox::information(this, windowTitle(), text);
+        table::ShowMessageBox(this, QMessageBox::Information, windowTitle(), text);
     }
 }
 

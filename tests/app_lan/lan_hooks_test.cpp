@@ -18,6 +18,7 @@
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTest>
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace viz::app {
@@ -119,9 +121,11 @@ protected:
     // A server copy and a client copy at their menus, with the welcome
     // dialog's LAN hooks for their players and a port nobody listens on.
     struct TTwoCopies {
-        explicit TTwoCopies(const LanHooksTest& test)
-            : server(test.ProgramDir("server"), QuickEnvironment()),
-              client(test.ProgramDir("client"), QuickEnvironment()) {
+        explicit TTwoCopies(const LanHooksTest& test,
+                            TFormEnvironment serverEnvironment = QuickEnvironment(),
+                            TFormEnvironment clientEnvironment = QuickEnvironment())
+            : server(test.ProgramDir("server"), std::move(serverEnvironment)),
+              client(test.ProgramDir("client"), std::move(clientEnvironment)) {
             ToMenu(server);
             ToMenu(client);
             serverSettings.PlayerName = "Anna";
@@ -138,6 +142,26 @@ protected:
         TLanHooks clientHooks;
         quint16 port = FreePort();
     };
+
+    // Connects the client of `two` and starts the server's game: the server's
+    // Ok once the client is in. `beforeDeal` runs on the client's table before
+    // the server deals.
+    static void StartTwoCopies(TTwoCopies& two, const std::function<void()>& beforeDeal = {}) {
+        QTimer::singleShot(0, [&] {
+            auto* serverWait = dynamic_cast<TFormWait*>(QApplication::activeModalWidget());
+            ASSERT_NE(serverWait, nullptr);
+            if (two.clientHooks.StartAndWait({2, "127.0.0.1", two.port})) {
+                two.client.ShowLanClientTable();
+                if (beforeDeal) {
+                    beforeDeal();
+                }
+            }
+            ASSERT_TRUE(WaitFor([&] { return serverWait->ButtonOk()->isEnabled(); }));
+            QTest::mouseClick(serverWait->ButtonOk(), Qt::LeftButton);
+        });
+        ASSERT_TRUE(two.serverHooks.StartAndWait({1, "", two.port}));
+        two.server.StartLanServerGame();
+    }
 
     fs::path base_;
     QTimer watchdog_;
@@ -437,6 +461,145 @@ TEST_F(LanHooksTest, AServerAndAClientPlayAWholeGame) {
     EXPECT_EQ(c.GameTotals[1], s.GameTotals[2]);
     EXPECT_EQ(c.GameTotals[2], s.GameTotals[3]);
     EXPECT_EQ(c.DealNumber, s.DealNumber);
+}
+
+// Writes the settings file of a copy's program folder.
+void WriteSettings(const fs::path& dir, const storage::TSettings& settings) {
+    std::string ini;
+    for (const std::string& line : storage::BuildSettingsLines(settings)) {
+        ini += line + "\r\n";
+    }
+    std::ofstream(dir / "Vizovu3.ini", std::ios::binary) << ini;
+}
+
+// A quick environment that counts the steps of card flights: at speed 1 a
+// flight sleeps 2 ms after every step, the engine's pauses are longer.
+TFormEnvironment CountingFlights(int* steps) {
+    TFormEnvironment environment = test::QuickFormEnvironment();
+    environment.Sleep = [steps](int milliseconds) {
+        if (milliseconds == 2) {
+            ++*steps;
+        }
+    };
+    return environment;
+}
+
+int CardsInHands(const TEngineState& state) {
+    return state.Hands[1].Count + state.Hands[2].Count + state.Hands[3].Count;
+}
+
+TEST_F(LanHooksTest, EachCopyFliesTheCardsByItsOwnOption) {
+    struct Case {
+        bool ServerFlies;
+        bool ClientFlies;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "server " << c.ServerFlies << " client " << c.ClientFlies);
+        storage::TSettings settings;
+        settings.Sound = false;
+        settings.Speed = 1;
+        settings.FlyCards = c.ServerFlies;
+        WriteSettings(ProgramDir("server"), settings);
+        settings.FlyCards = c.ClientFlies;
+        WriteSettings(ProgramDir("client"), settings);
+        int serverSteps = 0;
+        int clientSteps = 0;
+        TTwoCopies two(*this, CountingFlights(&serverSteps), CountingFlights(&clientSteps));
+        ASSERT_NE(two.port, 0);
+        StartTwoCopies(two);
+
+        const TEngineState& s = two.server.EngineState();
+        const TEngineState& cs = two.client.EngineState();
+        ASSERT_TRUE(WaitFor([&] { return cs.InGame && cs.Hands[3].Count > 0; }));
+        const int dealt = CardsInHands(s);
+        // A few plays of every seat, on both tables.
+        for (int i = 0; i < 5000 && (CardsInHands(s) > dealt - 8 || CardsInHands(cs) > dealt - 8);
+             ++i) {
+            if (!(PlayerStep(two.server) | PlayerStep(two.client))) {
+                QTest::qWait(1);
+            }
+        }
+        ASSERT_LE(CardsInHands(s), dealt - 8);
+        ASSERT_LE(CardsInHands(cs), dealt - 8);
+        EXPECT_EQ(serverSteps > 0, c.ServerFlies) << serverSteps;
+        EXPECT_EQ(clientSteps > 0, c.ClientFlies) << clientSteps;
+        two.server.Lan().Leave();
+        two.client.Lan().Leave();
+    }
+}
+
+TEST_F(LanHooksTest, TheChatLineWaitsForTheFirstDealAndStartsEmpty) {
+    TTwoCopies two(*this);
+    ASSERT_NE(two.port, 0);
+    auto* serverEdit = two.server.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* clientEdit = two.client.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* serverSend = two.server.findChild<QAbstractButton*>(QStringLiteral("BitBtn1"));
+    auto* clientSend = two.client.findChild<QAbstractButton*>(QStringLiteral("BitBtn1"));
+    ASSERT_TRUE(serverEdit && clientEdit && serverSend && clientSend);
+    // Text left from an earlier game.
+    serverEdit->setText(QStringLiteral("old"));
+    clientEdit->setText(QStringLiteral("old"));
+
+    bool clientLineShown = false;
+    bool clientLineEnabled = true;
+    bool clientSendEnabled = true;
+    StartTwoCopies(two, [&] {
+        // The client's table is up, the server has not dealt yet.
+        clientLineShown = clientEdit->isVisible();
+        clientLineEnabled = clientEdit->isEnabled();
+        clientSendEnabled = clientSend->isEnabled();
+    });
+    EXPECT_TRUE(clientLineShown);
+    EXPECT_FALSE(clientLineEnabled);
+    EXPECT_FALSE(clientSendEnabled);
+
+    // The first deal clears the line and lets the players talk.
+    EXPECT_TRUE(serverEdit->isVisible());
+    EXPECT_TRUE(serverEdit->isEnabled());
+    EXPECT_TRUE(serverSend->isEnabled());
+    EXPECT_EQ(serverEdit->text(), QString());
+    const TEngineState& cs = two.client.EngineState();
+    ASSERT_TRUE(WaitFor([&] { return cs.InGame && cs.Hands[3].Count > 0; }));
+    EXPECT_TRUE(clientEdit->isEnabled());
+    EXPECT_TRUE(clientSend->isEnabled());
+    EXPECT_EQ(clientEdit->text(), QString());
+
+    // And the line works: the client's words reach the server's panel.
+    QTest::keyClicks(clientEdit, QStringLiteral("hi"));
+    QTest::keyClick(clientEdit, Qt::Key_Return);
+    EXPECT_EQ(clientEdit->text(), QString());
+    two.server.Lan().Leave();
+    two.client.Lan().Leave();
+}
+
+TEST_F(LanHooksTest, TheInterruptionBoxShowsTheWordTableBreakAsOneLineBreak) {
+    storage::TSettings settings;
+    settings.Sound = false;
+    settings.FlyCards = false;
+    WriteSettings(ProgramDir("server"), settings);
+    WriteSettings(ProgramDir("client"), settings);
+    TTwoCopies two(*this);
+    ASSERT_NE(two.port, 0);
+    StartTwoCopies(two);
+    const TEngineState& cs = two.client.EngineState();
+    ASSERT_TRUE(WaitFor([&] { return cs.InGame && cs.Hands[3].Count > 0; }));
+
+    QString shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    closer.start(5);
+    // The client leaves in the middle of the game.
+    two.client.Lan().Leave();
+    EXPECT_TRUE(WaitFor([&] { return two.server.MenuShown(); }));
+    closer.stop();
+    EXPECT_EQ(shown, QStringLiteral("One of player has interrupted game!\n"
+                                    "Press OK for exit to the main menu..."));
 }
 
 } // namespace
