@@ -24,7 +24,6 @@
 #include "table/flight/flight_assets.h"
 #include "table/flight/form_speed.h"
 #include "table/layout/table_layout.h"
-#include "table/message_box.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,6 +31,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -164,13 +164,9 @@ void TForm1::FormCreate() {
     bHistory_ = makeButton([this] { BHistoryClick(); });
     bMode_->setObjectName(QStringLiteral("BMode"));
     bHistory_->setObjectName(QStringLiteral("BHistory"));
-    image1_ = new table::TImageControl(this);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->OnMouseUp = [this](QMouseEvent* e) {
-        const int row = ClubPanelRowAt(geometry_, e->position().toPoint());
-        if (e->button() == Qt::LeftButton && row >= 1 && row <= 5) {
-            PlayerButtonClick(row);
-        }
+    clubList_ = std::make_unique<TClubList>(this);
+    clubList_->OnRowClick = [this](int row) {
+        PlayerButtonClick(row);
     };
     button7_ = makeButton([this] { Button7Click(); });
     button8_ = makeButton([this] { Button8Click(); });
@@ -223,7 +219,7 @@ void TForm1::FormCreate() {
 
     HideGameControls();
     for (QWidget* w : std::initializer_list<QWidget*>{button6_, button9_, button10_, button11_,
-                                                      bMode_, bHistory_, image1_}) {
+                                                      bMode_, bHistory_}) {
         w->hide();
     }
 
@@ -243,8 +239,7 @@ void TForm1::StartMenuMusic() {
     pe::ModuleOpenResult keepOpen;
     resources_.findBytes(pe::RcDataType(), "MidiSong", "", song, keepOpen);
     if (!music_->PrepareMidiSong(song, storage::TemporaryMusicFilePath())) {
-        table::ShowMessageBox(this, QMessageBox::Critical, windowTitle(),
-                              Word(kRowCantCreateMusic));
+        QMessageBox::critical(this, windowTitle(), Word(kRowCantCreateMusic));
     }
     if (settings_.Music) {
         music_->PlayMidi(true);
@@ -296,8 +291,7 @@ void TForm1::SaveSettings() {
         storage::SaveSettings(settings_, programDir_ / std::string(storage::SettingsFileName),
                               storage::ClubCheckFailed(club_), storage::TemporaryMusicFilePath());
     if (status == storage::SaveSettingsStatus::Failed) {
-        table::ShowMessageBox(this, QMessageBox::Critical, windowTitle(),
-                              Word(kRowCantSaveOptions));
+        QMessageBox::critical(this, windowTitle(), Word(kRowCantSaveOptions));
     }
 }
 
@@ -340,13 +334,12 @@ bool TForm1::OpenClubFiles() {
             message = storage::ClubDamagedMessage(toStd(Word(kRowIncorrectFile)), path);
         }
         if (!message.empty()) {
-            table::ShowMessageBox(this, QMessageBox::Critical, windowTitle(),
-                                  QString::fromStdString(message));
+            QMessageBox::critical(this, windowTitle(), QString::fromStdString(message));
             return false;
         }
         if (outcome.IncorrectAttributes) {
-            table::ShowMessageBox(
-                this, QMessageBox::Critical, windowTitle(),
+            QMessageBox::critical(
+                this, windowTitle(),
                 QString::fromStdString(storage::ClubAttributesMessage(
                     toStd(Word(kRowTheFile)), toStd(Word(kRowIncorrectAttributes)), path)));
         }
@@ -421,9 +414,12 @@ void TForm1::EndIntro() {
 
 void TForm1::ApplyWindowSize() {
     const auto mode = layout::WindowSizeModeFromNumber(settings_.WindowSize);
+    // The full-screen size is the maximised client area: the work area of
+    // the screen less the window frame, so nothing lies under a panel.
     QSize available(0, 0);
-    if (const QScreen* screen = this->screen()) {
-        available = screen->availableGeometry().size();
+    const QRect workArea = WorkArea();
+    if (mode == layout::WindowSizeMode::FullScreen && !workArea.isEmpty()) {
+        available = FullScreenPlacement(workArea, FrameMargins()).Client;
     }
     geometry_ = layout::GeometryFor(mode, available.width(), available.height(), true);
     renderer_.SetGeometry(geometry_);
@@ -447,6 +443,11 @@ void TForm1::ApplyButtonFonts() {
         button->SetLightFont(true);
         button->SetGrayDis(true);
     }
+    // The "New buttons" option gives every button of the window its other skins.
+    for (button::TDadEdivoButton* button : {button6_, button7_, button8_, button9_, button10_,
+                                            button11_, bMode_, bHistory_, bitBtn1_}) {
+        button->SetNata(settings_.NewButtons);
+    }
 }
 
 void TForm1::LoadPictures() {
@@ -462,20 +463,36 @@ void TForm1::LoadPictures() {
     renderer_.SetBackground(stores.TableBackground);
 }
 
-void TForm1::PlaceWindowOnScreen() {
+QRect TForm1::WorkArea() const {
+    if (environment_.WorkArea) {
+        return environment_.WorkArea();
+    }
     const QScreen* screen = this->screen();
-    if (!screen || isMaximized() || isFullScreen()) {
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QMargins TForm1::FrameMargins() const {
+    if (environment_.FrameMargins) {
+        return environment_.FrameMargins();
+    }
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+void TForm1::PlaceWindowOnScreen() {
+    const QRect area = WorkArea();
+    if (area.isEmpty() || isMaximized() || isFullScreen()) {
         return;
     }
-    if (geometry_.Mode == layout::WindowSizeMode::FullScreen) {
-        // The whole work area of the screen.
-        move(screen->availableGeometry().topLeft());
-        return;
-    }
-    const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(area.left() + layout::RoundEven((area.width() - outer.width()) / 2.0),
-         area.top() + layout::RoundEven((area.height() - outer.height()) / 2.0));
+    // The full-screen size fills the work area frame and all; the others are
+    // centred in it with the caption on the screen.
+    const TWindowPlacement placement =
+        geometry_.Mode == layout::WindowSizeMode::FullScreen
+            ? FullScreenPlacement(area, FrameMargins())
+            : CentredPlacement(area, size(), FrameMargins());
+    move(placement.FramePosition);
 }
 
 void TForm1::ShowMenuScreen() {
@@ -529,9 +546,6 @@ void TForm1::ConfigureChat(bool visible) {
     imageMemo_->setVisible(visible);
     edit1_->setVisible(visible);
     bitBtn1_->setVisible(visible);
-    // Until the first deal of a LAN game there is nobody to talk to.
-    edit1_->setEnabled(lan_->Session().ChatEnabled());
-    bitBtn1_->setEnabled(lan_->Session().ChatEnabled());
     if (visible) {
         imageMemo_->Place(toRect(layout::TableChat(geometry_)));
         edit1_->setGeometry(toRect(layout::ChatInput(geometry_)));
@@ -546,7 +560,7 @@ void TForm1::ShowGameTable() {
     HideMenuPictures();
     bMode_->hide();
     bHistory_->hide();
-    image1_->hide();
+    clubList_->Hide();
     button6_->hide();
     button9_->hide();
     button10_->hide();
@@ -770,11 +784,6 @@ void TForm1::StartLanServerGame() {
 }
 
 void TForm1::ShowLanClientTable() {
-    // The server's deals bring its rules; the flights follow this copy's own
-    // option.
-    TTableSetup setup = game_.Setup();
-    setup.CardFlight = settings_.FlyCards;
-    game_.Configure(setup, game_.Rules());
     net::SetEngineSeatNames(lan_->Game(), state_);
     menuShown_ = false;
     genCount_->setEnabled(true);
@@ -815,7 +824,6 @@ void TForm1::OnLanNotice(const net::LanNotice& notice) {
         break;
     case Kind::ChatCleared:
         chatLines_ = {};
-        edit1_->clear();
         edit1_->setEnabled(true);
         bitBtn1_->setEnabled(true);
         if (imageMemo_->isVisible()) {
@@ -828,9 +836,9 @@ void TForm1::OnLanNotice(const net::LanNotice& notice) {
         break;
     case Kind::GameInterrupted:
         PlaySoundResource("WWrongs", false);
-        table::ShowMessageBox(this, QMessageBox::Warning, windowTitle(),
-                              Word(kRowOneOfPlayer) + QLatin1Char(' ') + Word(kRowInterrupted) +
-                                  QStringLiteral("\n\r") + Word(kRowPressOkForMenu));
+        QMessageBox::warning(this, windowTitle(),
+                             Word(kRowOneOfPlayer) + QLatin1Char(' ') + Word(kRowInterrupted) +
+                                 QStringLiteral("\n\r") + Word(kRowPressOkForMenu));
         HideGameControls();
         ReturnToMenu();
         break;
@@ -929,18 +937,17 @@ void TForm1::PlayerButtonClick(int slot) {
 }
 
 void TForm1::ShowClubList() {
-    const TClubPanelPlacement placement = ClubPanelPlacement(geometry_);
-    image1_->Place(placement.List);
     clubPanel_ = ShowClubPanel(ClubPanelInputFor(settings_, programDir_, std::nullopt), club_);
-    if (clubPanel_) {
-        TClubPanelLook look;
-        look.MenuDesign = settings_.MenuDesign;
-        look.NewButtons = settings_.NewButtons;
-        look.FixedPercent = settings_.ScaleSpecial1;
-        look.FixedFace = settings_.FontSpecial1;
-        DrawClubPanel(*image1_, *clubPanel_, geometry_, look);
+    if (!clubPanel_) {
+        clubList_->Hide();
+        return;
     }
-    image1_->show();
+    TClubPanelLook look;
+    look.MenuDesign = settings_.MenuDesign;
+    look.NewButtons = settings_.NewButtons;
+    look.FixedPercent = settings_.ScaleSpecial1;
+    look.FixedFace = settings_.FontSpecial1;
+    clubList_->Show(*clubPanel_, geometry_, look);
 }
 
 void TForm1::BModeClick() {
@@ -966,8 +973,7 @@ void TForm1::ChangeNameClick() {
         return;
     }
     if (!outcome->Message.isEmpty()) {
-        table::ShowMessageBox(this, QMessageBox::Information, windowTitle(),
-                              outcome->Message);
+        QMessageBox::information(this, windowTitle(), outcome->Message);
     }
     std::string name = outcome->NewName;
     while (!name.empty() && name.back() == ' ') {
@@ -1046,8 +1052,7 @@ void TForm1::WriteGameHistory() {
         storage::WriteHistory(programDir_, std::span(&entry, 1), 1, storage::CurrentHistoryStamp());
     if (result.Status == storage::HistoryWriteStatus::Failed) {
         // This message has no word-table row; it is shown as written.
-        table::ShowMessageBox(this, QMessageBox::Warning, windowTitle(),
-                              QStringLiteral("Cann`t save history!"));
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("Cann`t save history!"));
     }
 }
 
@@ -1063,7 +1068,7 @@ storage::PlaceMemberResult TForm1::UpdateClubFile() {
         i18n::Utf8ToCp1251(player_.Password));
     const auto placed = storage::PlaceMember(club_, line, path);
     if (placed.Status == storage::ClubWriteStatus::WriteFailed) {
-        table::ShowMessageBox(this, QMessageBox::Critical, windowTitle(), Word(kRowDiskWriteError));
+        QMessageBox::critical(this, windowTitle(), Word(kRowDiskWriteError));
     }
     return placed;
 }
@@ -1091,7 +1096,8 @@ bool TForm1::AskYesNo(const QString& text) {
     if (environment_.Ask) {
         return environment_.Ask(text);
     }
-    return table::AskYesNoBox(this, windowTitle(), text);
+    return QMessageBox::question(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 void TForm1::Sleep(int milliseconds) {
@@ -1177,6 +1183,9 @@ void TForm1::Button10Click() {
             ApplyFonts();
             ApplyButtonFonts();
             break;
+        case options::TOptionsEffect::Buttons:
+            ApplyButtonFonts();
+            break;
         default:
             break;
         }
@@ -1185,7 +1194,6 @@ void TForm1::Button10Click() {
         }
     };
     context.PlaySound = [this](std::string_view name) { PlaySoundResource(name, false); };
-    context.ShowPassport = [this] { OpenPassportWindow(); };
     options::ShowOptions(std::move(context), this);
 }
 

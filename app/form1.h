@@ -7,9 +7,11 @@
 #include "app/dialogs/password_dialog.h"
 #include "app/gif/gif_recorder.h"
 #include "app/lan_link.h"
+#include "app/menu/club_list.h"
 #include "app/menu/club_panel_view.h"
 #include "app/menu/menu_animation.h"
 #include "app/menu/menu_indicators.h"
+#include "app/menu/window_placement.h"
 #include "app/window_engine_host.h"
 #include "app/windows/player_kind.h"
 #include "app/windows/window_context.h"
@@ -61,6 +63,9 @@ struct TFormEnvironment {
     int TickMilliseconds = 0;
     // The player of the menu music; empty: FluidSynth on the sound device.
     std::function<std::unique_ptr<extras::TMidiPlayer>()> MakeMidiPlayer;
+    // The screen's work area and the window frame; empty: the real ones.
+    std::function<QRect()> WorkArea;
+    std::function<QMargins()> FrameMargins;
 };
 
 class TForm1 : public QWidget {
@@ -113,8 +118,12 @@ private:
     void ApplyWindowSize();
     void LoadPictures();
     void ShowMenuScreen();
-    // Centres the window on its screen (the work area in full-screen mode).
+    // Centres the window in the work area of its screen (fills it in
+    // full-screen mode).
     void PlaceWindowOnScreen();
+    QRect WorkArea() const;
+    // The window frame around the client area.
+    QMargins FrameMargins() const;
     void CreateMenuControls();
     void LayOutMenuPictures();
     void HideMenuPictures();
@@ -219,7 +228,7 @@ private:
     table::TImageControl* imageStol_ = nullptr;
     table::TImageControl* imageKon_ = nullptr;
     // Menu pictures.
-    table::TImageControl* image1_ = nullptr;
+    std::unique_ptr<TClubList> clubList_;
     std::optional<TClubPanel> clubPanel_;
     button::TDadEdivoButton* bMode_ = nullptr;
     button::TDadEdivoButton* bHistory_ = nullptr;

@@ -23,61 +23,16 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-enum class FaceStyle { Red, Blue, Navy, Purple };
-
-// A bar with the face of the owner-drawn button (no caption).
-void DrawBar(QPainter& painter, const QRect& rect, FaceStyle style, int percent, bool nata) {
+// A band with the face of the owner-drawn button (no caption).
+void DrawBar(QPainter& painter, const QRect& rect, const TClubBarStyle& style, bool nata) {
     button::TButtonLook look;
     look.Width = rect.width();
     look.Height = rect.height();
-    look.KLightSB = percent;
+    look.ColorSB = style.Face;
+    look.KLightSB = style.Highlight;
     look.Nata = nata;
     look.Kontur = false;
-    switch (style) {
-    case FaceStyle::Red:
-        look.ColorSB = button::ColourStyle::WxlRed;
-        break;
-    case FaceStyle::Blue:
-        look.ColorSB = button::ColourStyle::WxlBlue;
-        break;
-    case FaceStyle::Navy:
-        look.ColorSB = button::ColourStyle::WxlNavy;
-        break;
-    case FaceStyle::Purple:
-        look.ColorSB = button::ColourStyle::DadEdivo;
-        break;
-    }
     painter.drawImage(rect.topLeft(), button::BuildButtonFace(look));
-}
-
-struct Colours {
-    FaceStyle HeaderFace = FaceStyle::Blue;
-    int HeaderLight = 0;
-    QColor HeaderText;
-    FaceStyle RowFace = FaceStyle::Navy;
-    QColor RowText;
-    FaceStyle Row5Face = FaceStyle::Navy;
-    QColor Row5Text;
-};
-
-Colours ColoursFor(const TClubPanel& panel, const TClubPanelLook& look) {
-    Colours colours;
-    if (look.MenuDesign == 1) {
-        colours.HeaderFace = FaceStyle::Purple;
-        colours.HeaderLight = 50;
-        colours.HeaderText = table::ColorRef(0x323280);
-        colours.RowFace = FaceStyle::Purple;
-        colours.RowText = table::ColorRef(0x32AFC8);
-        colours.Row5Face = FaceStyle::Purple;
-        colours.Row5Text = colours.RowText;
-        return colours;
-    }
-    colours.HeaderText = table::ColorRef(look.NewButtons ? 0xFF0000 : 0xFFFFC8);
-    colours.RowText = table::ColorRef(0xFFFF00);
-    const bool account = panel.Row5Style == ClubRowStyle::Red;
-    colours.Row5Face = account ? FaceStyle::Red : FaceStyle::Navy;
-    colours.Row5Text = account ? QColor(Qt::white) : colours.RowText;
-    return colours;
 }
 
 } // namespace
@@ -160,39 +115,39 @@ TClubPanelPlacement ClubPanelPlacement(const layout::TGeometry& geometry) {
     return placement;
 }
 
-int ClubPanelRowAt(const layout::TGeometry& geometry, QPoint point) {
-    const TClubPanelPlacement placement = ClubPanelPlacement(geometry);
-    const QPoint onScreen = point + placement.List.topLeft();
-    for (int k = 0; k < 5; ++k) {
-        if (placement.Rows[static_cast<std::size_t>(k)].contains(onScreen)) {
-            return k + 1;
-        }
+TClubBarStyle ClubHeaderBar(const TClubPanelLook& look) {
+    if (look.MenuDesign == 1) {
+        return {button::ColourStyle::DadEdivo, 50, table::ColorRef(0x323280)};
     }
-    return 0;
+    return {button::ColourStyle::WxlBlue, 0,
+            table::ColorRef(look.NewButtons ? 0xFF0000 : 0xFFFFC8)};
 }
 
-void DrawClubPanel(table::TImageControl& image, const TClubPanel& panel,
-                   const layout::TGeometry& geometry, const TClubPanelLook& look) {
-    const TClubPanelPlacement placement = ClubPanelPlacement(geometry);
-    QImage& canvas = image.Canvas();
-    if (canvas.size() != placement.List.size()) {
-        image.Place(placement.List);
+TClubBarStyle ClubRowBar(const TClubPanel& panel, const TClubPanelLook& look, int row) {
+    if (look.MenuDesign == 1) {
+        return {button::ColourStyle::DadEdivo, 0, table::ColorRef(0x32AFC8)};
     }
-    canvas.fill(Qt::transparent);
-    const QPoint origin = placement.List.topLeft();
-    const Colours colours = ColoursFor(panel, look);
+    if (row == 5 && panel.Row5Style == ClubRowStyle::Red) {
+        return {button::ColourStyle::WxlRed, 0, QColor(Qt::white)};
+    }
+    return {button::ColourStyle::WxlNavy, 0, table::ColorRef(0xFFFF00)};
+}
 
+QFont ClubRowFont(const TClubPanel& panel, const layout::TGeometry& geometry,
+                  const TClubPanelLook& look) {
     // The list keeps its columns in the fixed face; the largest size that
-    // lets every line fit its bar is used.
+    // lets every line fit its bar between the caps is used.
+    const TClubPanelPlacement placement = ClubPanelPlacement(geometry);
     const int barWidth = placement.Header.width();
     const int margin = std::max(6, layout::ScaleValue(geometry, 10));
     int pixels = layout::FontSize(layout::ScaleValue(geometry, 14), look.FixedPercent);
     const int smallest = std::max(6, layout::FontSize(layout::ScaleValue(geometry, 9), 100));
     const QString face = table::InstalledFace(look.FixedFace);
+    const std::array<QString, 5> rows = AlignedClubRows(panel);
     QFont font = table::FaceFont(face, pixels, true);
     auto widest = [&](const QFontMetrics& metrics) {
-        int widestText = metrics.horizontalAdvance(panel.Header.mid(1));
-        for (const QString& row : panel.Rows) {
+        int widestText = metrics.horizontalAdvance(panel.Header.trimmed());
+        for (const QString& row : rows) {
             widestText = std::max(widestText, metrics.horizontalAdvance(row));
         }
         return widestText;
@@ -200,47 +155,50 @@ void DrawClubPanel(table::TImageControl& image, const TClubPanel& panel,
     while (pixels > smallest && widest(QFontMetrics(font)) > barWidth - 2 * margin) {
         font = table::FaceFont(face, --pixels, true);
     }
+    return font;
+}
+
+std::array<QString, 5> AlignedClubRows(const TClubPanel& panel) {
+    qsizetype longest = 0;
+    for (const QString& row : panel.Rows) {
+        longest = std::max(longest, row.size());
+    }
+    std::array<QString, 5> rows;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        rows[k] = panel.Rows[k].leftJustified(longest, QLatin1Char(' '));
+    }
+    return rows;
+}
+
+void DrawClubHeader(table::TImageControl& image, const TClubPanel& panel,
+                    const layout::TGeometry& geometry, const TClubPanelLook& look) {
+    const QRect header = ClubPanelPlacement(geometry).Header;
+    QImage& canvas = image.Canvas();
+    if (canvas.size() != header.size()) {
+        image.Place(header);
+    }
+    canvas.fill(Qt::transparent);
+    const TClubBarStyle style = ClubHeaderBar(look);
+    const QFont font = ClubRowFont(panel, geometry, look);
     const QFontMetrics metrics(font);
-    const int textLeft = (barWidth - widest(metrics)) / 2;
 
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font);
-    auto baseline = [&](const QRect& bar) {
-        return bar.top() + (bar.height() - metrics.height()) / 2 + metrics.ascent();
-    };
-
-    const QRect header = placement.Header.translated(-origin);
-    DrawBar(painter, header, colours.HeaderFace, colours.HeaderLight, look.NewButtons);
-    // The header's first character is a blank that stands over the left edge
-    // of the rows, so its column titles sit over the row columns.
-    const int headerLeft = textLeft - metrics.horizontalAdvance(panel.Header.left(1));
+    const QRect band(QPoint(0, 0), header.size());
+    DrawBar(painter, band, style, look.NewButtons);
+    // Centred with its blanks, as the rows are, so the header's column titles
+    // stand over the row columns: the header has one blank more at each end.
+    const int left = (band.width() - metrics.horizontalAdvance(panel.Header)) / 2;
+    const int baseline = (band.height() - metrics.height()) / 2 + metrics.ascent();
     // A shadow in the text colour at half strength keeps the light titles
     // readable on the light band.
-    const QColor shadow(colours.HeaderText.red() / 2, colours.HeaderText.green() / 2,
-                        colours.HeaderText.blue() / 2);
+    const QColor shadow(style.Text.red() / 2, style.Text.green() / 2, style.Text.blue() / 2);
     painter.setPen(shadow);
-    painter.drawText(header.left() + headerLeft + 1, baseline(header) + 1, panel.Header);
-    painter.setPen(colours.HeaderText);
-    painter.drawText(header.left() + headerLeft, baseline(header), panel.Header);
-
-    for (int k = 0; k < 5; ++k) {
-        const std::size_t index = static_cast<std::size_t>(k);
-        const bool pressed = look.PressedRow == k + 1 && !panel.RowEmpty[index];
-        const QRect bar = placement.Rows[index].translated(-origin);
-        const bool last = k == 4;
-        DrawBar(painter, bar, last ? colours.Row5Face : colours.RowFace, 0, look.NewButtons);
-        QColor text = last ? colours.Row5Text : colours.RowText;
-        if (look.HotRow == k + 1 && !panel.RowEmpty[index]) {
-            text = table::ColorRef(0x00FFFF);
-        } else if (panel.RowEmpty[index]) {
-            text.setAlpha(150);
-        }
-        painter.setPen(text);
-        const int shift = pressed ? 1 : 0;
-        painter.drawText(bar.left() + textLeft + shift, baseline(bar) + shift, panel.Rows[index]);
-    }
+    painter.drawText(left + 1, baseline + 1, panel.Header);
+    painter.setPen(style.Text);
+    painter.drawText(left, baseline, panel.Header);
     painter.end();
     image.Refresh();
 }

@@ -1,15 +1,18 @@
 #pragma once
 // The main menu's club list: the header `Panel4` and the five member rows of
 // the club file of the current mode, measured with the real metrics of the
-// "fixed" face and drawn as a picture of bars in the menu's colours.
+// "fixed" face, with the colours and the face of the header band and of the
+// row buttons in the menu design.
 
 #include "i18n/language.h"
 #include "storage/club_file.h"
 #include "storage/club_panel.h"
 #include "storage/settings.h"
+#include "table/button/button_metrics.h"
 #include "table/controls/image_control.h"
 #include "table/layout/geometry.h"
 
+#include <QColor>
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -88,18 +91,33 @@ TClubPanelPlacement ClubPanelPlacement(const layout::TGeometry& geometry);
 struct TClubPanelLook {
     int MenuDesign = 0; // 0 "Customizable", 1 "Purple"
     bool NewButtons = false;
-    int HotRow = 0;         // the row under the mouse (1..5), 0 for none
-    int PressedRow = 0;     // the row held down
     int FixedPercent = 100; // ScaleSpecial1
     std::string FixedFace = "Fixedsys";
 };
 
-// Draws the list into a picture control placed at `ClubPanelPlacement(...).List`:
-// the header band, then after the gap the five rows.
-void DrawClubPanel(table::TImageControl& image, const TClubPanel& panel,
-                   const layout::TGeometry& geometry, const TClubPanelLook& look);
+// The face of a row button or of the header band.
+struct TClubBarStyle {
+    button::ColourStyle Face = button::ColourStyle::WxlNavy;
+    int Highlight = 0;
+    QColor Text;
+};
 
-// The row (1..5) at a point of that control, 0 for the header or the gap.
-int ClubPanelRowAt(const layout::TGeometry& geometry, QPoint point);
+// Panel4's band and text colours in the menu design.
+TClubBarStyle ClubHeaderBar(const TClubPanelLook& look);
+// Row k's (1..5) button colours; row 5 is red while it is the account's row.
+TClubBarStyle ClubRowBar(const TClubPanel& panel, const TClubPanelLook& look, int row);
+
+// The face the rows and the header are shown in: the fixed face, bold, at
+// the largest size up to 14 design pixels that lets every line fit its bar.
+QFont ClubRowFont(const TClubPanel& panel, const layout::TGeometry& geometry,
+                  const TClubPanelLook& look);
+
+// The row texts padded with blanks to one length, so that centred in their
+// buttons in the fixed face their columns line up.
+std::array<QString, 5> AlignedClubRows(const TClubPanel& panel);
+
+// Draws Panel4 into a picture control placed at `ClubPanelPlacement(...).Header`.
+void DrawClubHeader(table::TImageControl& image, const TClubPanel& panel,
+                    const layout::TGeometry& geometry, const TClubPanelLook& look);
 
 } // namespace viz::app

@@ -171,7 +171,10 @@ void PaintButtonFaceAndCaption(QPainter& painter, const TButtonLook& look) {
     const int heightClass = HeightClass(look.Height);
     const int q = CapWidth(look.Height);
     QRect text(c, c - (look.Nata ? 1 : 0), look.Width, look.Height);
-    int flags = Qt::TextSingleLine | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    // Blanks at the end of a caption count in its width, as they do on
+    // Windows: captions padded to one length line up.
+    int flags = Qt::TextSingleLine | Qt::AlignVCenter | Qt::TextShowMnemonic |
+                Qt::TextIncludeTrailingSpaces;
     if (look.Margin == -1) {
         flags |= Qt::AlignHCenter;
     } else {

@@ -4,6 +4,7 @@
 #include "storage/club_format.h"
 #include "storage/field_text.h"
 #include "table/render/fonts.h"
+#include "table/render/pictures.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>
@@ -105,17 +106,13 @@ TEST(ClubPanelView, SignedInAccountTakesRowFive) {
     EXPECT_EQ(panel->Rows[4], "Nick" + QString(16, ' ') + "       64      18");
 }
 
-TEST(ClubPanelView, PlacementAndRowHitTest) {
+TEST(ClubPanelView, Placement) {
     const layout::TGeometry small = Mode(layout::WindowSizeMode::Small);
     const TClubPanelPlacement placement = ClubPanelPlacement(small);
     EXPECT_EQ(placement.Header, QRect(180, 225, 400, 30));
     EXPECT_EQ(placement.Rows[0], QRect(180, 265, 400, 30));
     EXPECT_EQ(placement.Rows[4], QRect(180, 385, 400, 30));
     EXPECT_EQ(placement.List, QRect(180, 225, 400, 190));
-    EXPECT_EQ(ClubPanelRowAt(small, {10, 5}), 0);  // the header
-    EXPECT_EQ(ClubPanelRowAt(small, {10, 35}), 0); // the gap
-    EXPECT_EQ(ClubPanelRowAt(small, {10, 40}), 1);
-    EXPECT_EQ(ClubPanelRowAt(small, {399, 189}), 5);
 
     const TClubPanelPlacement large = ClubPanelPlacement(Mode(layout::WindowSizeMode::Large));
     EXPECT_EQ(large.Rows[2], QRect(360, 530 + 120, 800, 60));
@@ -125,66 +122,70 @@ QColor At(table::TImageControl& image, QPoint point) {
     return image.Canvas().pixelColor(point);
 }
 
-TEST(ClubPanelView, DrawsTheBarsInTheMenuDesignColours) {
+TEST(ClubPanelView, HeaderBandInTheMenuDesignColours) {
     ClubFolder folder;
     const auto path = folder.WriteClub("Vizovu3.clb", FiveMembers());
     storage::TClubState club;
     TClubPanelInput input;
     input.Path = path;
-    input.Account = TAccountRow{"Nick", 4, 120, 64, 17.5};
     const auto panel = ShowClubPanel(input, club);
     ASSERT_TRUE(panel);
     const layout::TGeometry geometry = Mode(layout::WindowSizeMode::Small);
     table::TImageControl image;
-    DrawClubPanel(image, *panel, geometry, {});
-    ASSERT_EQ(image.Canvas().size(), QSize(400, 190));
-    // Near the bottom of a bar the face is at its brightest: navy rows, the
-    // account's red row 5, the header in the blue style.
-    const QColor row1 = At(image, {4, 40 + 25});
-    EXPECT_GT(row1.blue(), 150);
-    EXPECT_LT(row1.red(), 40);
-    const QColor row5 = At(image, {4, 160 + 25});
-    EXPECT_GT(row5.red(), 150);
-    EXPECT_LT(row5.blue(), 40);
+    DrawClubHeader(image, *panel, geometry, {});
+    ASSERT_EQ(image.Canvas().size(), QSize(400, 30));
+    // Near the bottom of the band the face is at its brightest: the blue
+    // style is cyan-like.
     const QColor header = At(image, {4, 25});
     EXPECT_GT(header.green(), 150);
     EXPECT_GT(header.blue(), 150);
-    EXPECT_EQ(At(image, {200, 35}).alpha(), 0); // the gap stays clear
 
     TClubPanelLook purple;
     purple.MenuDesign = 1;
-    DrawClubPanel(image, *panel, geometry, purple);
-    const QColor face = At(image, {4, 40 + 25});
-    EXPECT_GT(face.red(), 100);
-    EXPECT_LT(face.green(), 30);
-    EXPECT_GT(face.blue(), face.red());
+    DrawClubHeader(image, *panel, geometry, purple);
+    const QColor face = At(image, {4, 25});
+    EXPECT_GT(face.red(), 150); // lightened by half towards white
+    EXPECT_GT(face.blue(), face.green());
 }
 
-TEST(ClubPanelView, HotRowTextTurnsYellow) {
-    ClubFolder folder;
-    const auto path = folder.WriteClub("Vizovu3.clb", FiveMembers());
-    storage::TClubState club;
-    TClubPanelInput input;
-    input.Path = path;
-    const auto panel = ShowClubPanel(input, club);
-    ASSERT_TRUE(panel);
-    const layout::TGeometry geometry = Mode(layout::WindowSizeMode::Small);
-    auto yellowPixels = [&](int hotRow) {
-        table::TImageControl image;
-        TClubPanelLook look;
-        look.HotRow = hotRow;
-        DrawClubPanel(image, *panel, geometry, look);
-        int count = 0;
-        for (int y = 40; y < 70; ++y) {
-            for (int x = 0; x < 400; ++x) {
-                const QColor c = At(image, {x, y});
-                count += c.red() > 200 && c.green() > 200 && c.blue() < 80 ? 1 : 0;
-            }
-        }
-        return count;
+TEST(ClubPanelView, RowColoursFollowTheDesignAndTheAccountRow) {
+    TClubPanel panel;
+    panel.Row5Style = ClubRowStyle::Red;
+    TClubPanelLook customizable;
+    TClubPanelLook purple;
+    purple.MenuDesign = 1;
+    struct Case {
+        const TClubPanelLook* Look;
+        int Row;
+        button::ColourStyle Face;
+        std::uint32_t Text;
     };
-    EXPECT_EQ(yellowPixels(0), 0);
-    EXPECT_GT(yellowPixels(1), 50);
+    const Case cases[] = {
+        {&customizable, 1, button::ColourStyle::WxlNavy, 0xFFFF00},
+        {&customizable, 4, button::ColourStyle::WxlNavy, 0xFFFF00},
+        {&customizable, 5, button::ColourStyle::WxlRed, 0xFFFFFF},
+        {&purple, 1, button::ColourStyle::DadEdivo, 0x32AFC8},
+        {&purple, 5, button::ColourStyle::DadEdivo, 0x32AFC8},
+    };
+    for (const Case& c : cases) {
+        const TClubBarStyle style = ClubRowBar(panel, *c.Look, c.Row);
+        EXPECT_EQ(style.Face, c.Face) << c.Row;
+        EXPECT_EQ(style.Text, table::ColorRef(c.Text)) << c.Row;
+    }
+    panel.Row5Style = ClubRowStyle::Navy;
+    EXPECT_EQ(ClubRowBar(panel, customizable, 5).Face, button::ColourStyle::WxlNavy);
+    EXPECT_EQ(ClubHeaderBar(purple).Highlight, 50);
+    EXPECT_EQ(ClubHeaderBar(purple).Text, table::ColorRef(0x323280));
+}
+
+TEST(ClubPanelView, RowsArePaddedToOneLength) {
+    TClubPanel panel;
+    panel.Rows = {"Anna      1   5", "Bo...  2  7", "", "x", "Anna      1   5"};
+    const auto rows = AlignedClubRows(panel);
+    for (const QString& row : rows) {
+        EXPECT_EQ(row.size(), panel.Rows[0].size());
+    }
+    EXPECT_TRUE(rows[1].startsWith(panel.Rows[1]));
 }
 
 } // namespace

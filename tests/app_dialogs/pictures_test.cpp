@@ -2,9 +2,11 @@
 // the temporary folder as test artefacts.
 
 #include "app/dialogs/password_dialog.h"
-#include "app/menu/club_panel_view.h"
+#include "app/menu/club_list.h"
 #include "club_fixture.h"
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -81,15 +83,21 @@ TEST(Pictures, ClubList) {
                 const auto panel = ShowClubPanel(input, club);
                 ASSERT_TRUE(panel);
                 const auto geometry = layout::GeometryFor(mode, 0, 0, true);
-                table::TImageControl image;
+                // On a table-green backdrop, as on the menu screen, with the
+                // mouse over row 2.
+                QWidget screen;
+                screen.resize(geometry.TableWidth, geometry.TableHeight);
+                QPalette backdrop = screen.palette();
+                backdrop.setColor(QPalette::Window, QColor(20, 90, 40));
+                screen.setPalette(backdrop);
+                screen.setAutoFillBackground(true);
+                TClubList list(&screen);
                 TClubPanelLook look;
                 look.MenuDesign = design;
-                look.HotRow = 2;
-                DrawClubPanel(image, *panel, geometry, look);
-                // Over a table-green backdrop, as on the menu screen.
-                QImage shown(image.Canvas().size(), QImage::Format_ARGB32_Premultiplied);
-                shown.fill(QColor(20, 90, 40));
-                QPainter(&shown).drawImage(0, 0, image.Canvas());
+                list.Show(*panel, geometry, look);
+                QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+                QApplication::sendEvent(list.Row(2), &enter);
+                const QImage shown = screen.grab(ClubPanelPlacement(geometry).List).toImage();
                 const std::string name = "club_list_design" + std::to_string(design) + "_column" +
                                          std::to_string(column) + "_mode" +
                                          std::to_string(static_cast<int>(mode)) + ".png";
