@@ -6,6 +6,7 @@
 #include "table/button/dad_edivo_button.h"
 #include "table/png_image.h"
 #include "table/render/fonts.h"
+#include "table/render/pictures.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -237,11 +238,13 @@ QFont Special1Font(const storage::TSettings& settings, double height, bool bold)
 QAbstractButton* MakeWindowButton(QWidget* parent, const QString& caption,
                                   const storage::TSettings& settings, bool purple) {
     auto* button = new button::TDadEdivoButton(caption, parent);
-    button->SetColorSB(purple ? button::TColorSB::WxlViolet : button::TColorSB::WxlRed);
+    // The purple design's own button face and font colour.
+    button->SetColorSB(purple ? button::TColorSB::DadEdivo : button::TColorSB::WxlRed);
     button->SetNata(settings.NewButtons);
     button->SetLightFont(true);
-    button->SetColorMouse(QColor(255, 255, 0));
-    button->SetFontColor(purple ? QColor(255, 230, 120) : QColor(255, 255, 255));
+    button->SetGrayDis(true);
+    button->SetColorMouse(table::ColorRef(0x00FFFF));
+    button->SetFontColor(purple ? table::ColorRef(0x32AFC8) : QColor(255, 255, 255));
     button->setFont(LargeFont(settings, 18, true));
     return button;
 }

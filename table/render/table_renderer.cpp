@@ -139,7 +139,11 @@ void TTableRenderer::DrawScoreTab(TImageControl& control, std::int32_t total, bo
     painter.setPen(ColorRef(0x0000FF));
     DrawCentredText(painter, QString::number(total), 0, ScaleValue(geometry_, 130),
                     ScaleValue(geometry_, 16));
-    if (marker) {
+    if (marker && geometry_.Mode == layout::WindowSizeMode::Small) {
+        // The small window draws image 0 of its turn-marker list 1:1.
+        const QImage list = pictures_.Png(kTurnMarkerList);
+        painter.drawImage(QPoint(15, 20), list, QRect(0, 0, kTurnMarkerWidth, kTurnMarkerHeight));
+    } else if (marker) {
         const QImage hand = pictures_.Png("Hand_Right");
         const QRect place(ScaleValue(geometry_, 15), ScaleValue(geometry_, 20),
                           ScaleValue(geometry_, 30), ScaleValue(geometry_, 20));

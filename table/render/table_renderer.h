@@ -86,6 +86,12 @@ private:
     mutable std::map<std::pair<std::string, std::pair<int, int>>, QImage> resized_;
 };
 
+// The turn-marker image list of the small window (ImageList3): images of
+// 30 x 20 side by side in one built-in picture.
+inline constexpr const char* kTurnMarkerList = "ILTurnMarker";
+inline constexpr int kTurnMarkerWidth = 30;
+inline constexpr int kTurnMarkerHeight = 20;
+
 // The frame or plate picture resized smoothly to a size.
 QImage ResizedPicture(const QImage& picture, const QSize& size);
 

@@ -1,6 +1,8 @@
 // The history window: the file list, the grid and its colours.
 
 #include "app/windows/history_window.h"
+#include "table/button/dad_edivo_button.h"
+#include "table/render/pictures.h"
 #include "windows_fixture.h"
 
 #include <QAbstractButton>
@@ -163,6 +165,30 @@ TEST_F(HistoryWindow, WindowSizeFollowsTheDesign) {
     TFHistory purple(*context_);
     EXPECT_EQ(purple.size(), QSize(770, 530));
     EXPECT_TRUE(purple.Purple());
+}
+
+TEST_F(HistoryWindow, ButtonsWearTheDesignAndTheNewButtonsLook) {
+    WriteArtPack();
+    struct Case {
+        bool Purple;
+        bool NewButtons;
+        button::ColourStyle Face;
+        std::uint32_t Font;
+    };
+    const Case cases[] = {{true, false, button::ColourStyle::DadEdivo, 0x32AFC8},
+                          {true, true, button::ColourStyle::DadEdivo, 0x32AFC8},
+                          {false, true, button::ColourStyle::WxlRed, 0xFFFFFF}};
+    for (const Case& c : cases) {
+        settings_.PurpleDialogs = c.Purple;
+        settings_.NewButtons = c.NewButtons;
+        TFHistory window(*context_);
+        auto* ok = dynamic_cast<button::TDadEdivoButton*>(window.OkButton());
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->ColorSB(), c.Face);
+        EXPECT_EQ(ok->FontColor(), table::ColorRef(c.Font));
+        EXPECT_EQ(ok->ColorMouse(), table::ColorRef(0x00FFFF));
+        EXPECT_EQ(ok->Nata(), c.NewButtons);
+    }
 }
 
 } // namespace
