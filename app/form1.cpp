@@ -182,6 +182,16 @@ void TForm1::FormCreate() {
     bitBtn1_ = makeButton([this] { SendChatLine(); });
     bitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
     bitBtn1_->setText(QStringLiteral(">"));
+    // The send button takes the keyboard focus; what is typed on it may be
+    // the code that shows the other two hands.
+    bitBtn1_->setFocusPolicy(Qt::StrongFocus);
+    bitBtn1_->OnEnter = [this](button::TDadEdivoButton*) { reveal_.FocusChanged(); };
+    bitBtn1_->OnExit = bitBtn1_->OnEnter;
+    bitBtn1_->OnKeyPress = [this](button::TDadEdivoButton*, QChar key) {
+        if (reveal_.KeyTyped(key.toLatin1())) {
+            RedrawOtherHands();
+        }
+    };
 
     lan_ = std::make_unique<TLanLink>(game_);
     lan_->SetNoticeHandler([this](const net::LanNotice& notice) { OnLanNotice(notice); });
@@ -612,7 +622,15 @@ void TForm1::DrawHand(int seat, bool faceUp) {
         return;
     }
     renderer_.DrawHand(*imageCards_[seat], seat, state_.Hands[seat], state_.Raise[seat],
-                       state_.Marks[seat], faceUp || seat == kHumanSeat);
+                       state_.Marks[seat],
+                       faceUp || seat == kHumanSeat || reveal_.ShowOtherHands());
+}
+
+void TForm1::RedrawOtherHands() {
+    // Once a deal is over its hands lie open anyway.
+    for (int seat = 1; seat < kHumanSeat; ++seat) {
+        DrawHand(seat, state_.Phase >= kPhaseDealOver);
+    }
 }
 
 void TForm1::DrawTable() {
@@ -750,6 +768,9 @@ void TForm1::OnGameEvent(const TGameEvent& event) {
     }
     if (event.Type == TGameEvent::Kind::DealScored) {
         SaveGifRecording();
+    }
+    if (event.Type == TGameEvent::Kind::DealSetUp && reveal_.NewDeal()) {
+        RedrawOtherHands();
     }
     if (event.Type == TGameEvent::Kind::DealSetUp) {
         gif_->StartGifRecording();

@@ -21,6 +21,7 @@
 #include "engine/game.h"
 #include "extras/music/menu_music.h"
 #include "i18n/language.h"
+#include "net/reveal_code.h"
 #include "online/chat/chat_state.h"
 #include "online/stats/statistics_service.h"
 #include "storage/club_file.h"
@@ -75,6 +76,8 @@ public:
 
     // Called by the engine host.
     void DrawHand(int seat, bool faceUp);
+    // The two other hands again, after the hidden code toggled them.
+    void RedrawOtherHands();
     void DrawTable();
     void ShowSay(int seat, SayText text, char style);
     void DrawScoreTab(int seat);
@@ -278,6 +281,7 @@ private:
     table::TImageControl* imageMemo_ = nullptr;
     QLineEdit* edit1_ = nullptr;
     button::TDadEdivoButton* bitBtn1_ = nullptr;
+    net::RevealCode reveal_;
     std::array<table::TTableRenderer::TChatLine, 4> chatLines_{};
     flight::TCardFlight flight_;
     flight::TFlightOverlay* flightOverlay_ = nullptr;

@@ -34,4 +34,11 @@ bool RevealCode::KeyTyped(char key) {
     return true;
 }
 
+bool RevealCode::NewDeal() {
+    const bool wasShown = showOtherHands_;
+    showOtherHands_ = false;
+    typed_.clear();
+    return wasShown;
+}
+
 } // namespace viz::net

@@ -15,6 +15,9 @@ public:
     // complete (the show-hands flag was toggled).
     bool KeyTyped(char key);
     bool ShowOtherHands() const { return showOtherHands_; }
+    // Every deal starts with the other hands hidden; true when they were
+    // shown.
+    bool NewDeal();
 
 private:
     std::string typed_;

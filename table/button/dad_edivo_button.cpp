@@ -1,6 +1,7 @@
 #include "table/button/dad_edivo_button.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -123,11 +124,28 @@ void TDadEdivoButton::changeEvent(QEvent* event) {
 void TDadEdivoButton::focusInEvent(QFocusEvent* event) {
     QPushButton::focusInEvent(event);
     update();
+    if (OnEnter) {
+        OnEnter(this);
+    }
 }
 
 void TDadEdivoButton::focusOutEvent(QFocusEvent* event) {
     QPushButton::focusOutEvent(event);
     update();
+    if (OnExit) {
+        OnExit(this);
+    }
+}
+
+void TDadEdivoButton::keyPressEvent(QKeyEvent* event) {
+    QPushButton::keyPressEvent(event);
+    if (OnKeyPress) {
+        for (const QChar key : event->text()) {
+            if (key.isPrint()) {
+                OnKeyPress(this, key);
+            }
+        }
+    }
 }
 
 QSize TDadEdivoButton::sizeHint() const {

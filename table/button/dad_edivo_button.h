@@ -64,6 +64,11 @@ public:
     // Fired after the mouse-over state changes.
     std::function<void(TDadEdivoButton* sender)> OnMouseEnter;
     std::function<void(TDadEdivoButton* sender)> OnMouseLeave;
+    // Fired when the button gains or loses the keyboard focus.
+    std::function<void(TDadEdivoButton* sender)> OnEnter;
+    std::function<void(TDadEdivoButton* sender)> OnExit;
+    // Fired for each character typed while the button has the focus.
+    std::function<void(TDadEdivoButton* sender, QChar key)> OnKeyPress;
     // Fired after the face and caption are painted, before the focus mark.
     std::function<void(TDadEdivoButton* sender, QPainter& canvas, const QRect& rect,
                        const TButtonDrawState& state)>
@@ -82,6 +87,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     template <typename T> void setAndRepaint(T& field, const T& value);

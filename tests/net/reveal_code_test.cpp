@@ -32,5 +32,17 @@ TEST(RevealCode, OtherKeysOrAFocusChangeSpoilTheCode) {
     EXPECT_FALSE(code.ShowOtherHands());
 }
 
+TEST(RevealCode, EveryDealStartsWithTheOtherHandsHidden) {
+    RevealCode code;
+    EXPECT_FALSE(code.NewDeal());
+    EXPECT_EQ(Type(code, "81479"), 1);
+    EXPECT_TRUE(code.NewDeal());
+    EXPECT_FALSE(code.ShowOtherHands());
+    // The deal also drops what was typed so far.
+    EXPECT_EQ(Type(code, "814"), 0);
+    code.NewDeal();
+    EXPECT_EQ(Type(code, "79"), 0);
+}
+
 } // namespace
 } // namespace viz::net

@@ -5,6 +5,7 @@
 
 #include <QEnterEvent>
 #include <QPainter>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -314,6 +315,29 @@ TEST_F(ButtonPaintTest, ControlDefaultsEventsAndHeights) {
     EXPECT_EQ(drawnRect, QRect(0, 0, 100, 45));
     button.SetKLightSB(300);
     EXPECT_EQ(button.KLightSB(), 255);
+}
+
+TEST(ButtonEvents, FocusAndTypedCharactersReachTheHandlers) {
+    QWidget window;
+    TDadEdivoButton button(QStringLiteral(">"), &window);
+    TDadEdivoButton other(QStringLiteral("x"), &window);
+    other.move(0, 40);
+    button.setFocusPolicy(Qt::StrongFocus);
+    other.setFocusPolicy(Qt::StrongFocus);
+    std::vector<std::string> seen;
+    button.OnEnter = [&](TDadEdivoButton*) { seen.push_back("enter"); };
+    button.OnExit = [&](TDadEdivoButton*) { seen.push_back("exit"); };
+    button.OnKeyPress = [&](TDadEdivoButton*, QChar key) {
+        seen.push_back(QString(key).toStdString());
+    };
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    button.setFocus();
+    QTest::keyClicks(&button, QStringLiteral("81"));
+    QTest::keyClick(&button, Qt::Key_Shift); // no character
+    other.setFocus();
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter", "8", "1", "exit"}));
 }
 
 } // namespace
