@@ -4,6 +4,7 @@
 #include "app/hint_balloons.h"
 #include "app/lan/lan_hooks.h"
 #include "app/options/form_options.h"
+#include "app/wait_cursor.h"
 #include "app/windows/count_window.h"
 #include "app/windows/end_game_window.h"
 #include "app/windows/help_about.h"
@@ -294,6 +295,8 @@ void TForm1::ApplyCursors() {
                                       : QCursor(Qt::PointingHandCursor);
     setCursor(arrowCursor_);
     imRadio_->setCursor(handCursor_);
+    edit1_->setCursor(settings_.OwnCursor ? table::LoadBuiltinCursor(resources_, "CUREDIT")
+                                          : QCursor(Qt::IBeamCursor));
 }
 
 void TForm1::SaveSettings() {
@@ -1141,6 +1144,8 @@ void TForm1::QuitClick() {
 }
 
 void TForm1::SaveGifRecording() {
+    // Writing the recording blocks the window for a while.
+    const TWaitCursor wait(resources_, settings_.OwnCursor);
     const auto result = gif_->SaveGifRecording(programDir_, Word(kRowCreatingGif));
     (void)result; // a failed recording does not stop the game
 }

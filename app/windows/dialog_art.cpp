@@ -10,9 +10,12 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMovie>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace viz::windows {
 namespace {
@@ -256,6 +259,16 @@ void ApplyWindowCursors(QWidget* window, const TWindowContext& context) {
     window->setCursor(table::LoadBuiltinCursor(context.Resources, "CURARROW"));
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         button->setCursor(table::LoadBuiltinCursor(context.Resources, "CURHAND"));
+    }
+    // Over the edit fields the program's own text cursor.
+    const QCursor edit = table::LoadBuiltinCursor(context.Resources, "CUREDIT");
+    for (QLineEdit* line : window->findChildren<QLineEdit*>()) {
+        line->setCursor(edit);
+    }
+    for (QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>()) {
+        if (qobject_cast<QTextEdit*>(area) || qobject_cast<QPlainTextEdit*>(area)) {
+            area->viewport()->setCursor(edit);
+        }
     }
 }
 

@@ -151,6 +151,7 @@ TEST_F(Form1ButtonsTest, TheCodeTypedOnTheSendButtonShowsTheOtherHands) {
     edit1->setEnabled(true);
     edit1->setFocus();
     ASSERT_TRUE(edit1->hasFocus());
+    EXPECT_EQ(edit1->cursor().shape(), Qt::BitmapCursor); // the red text cursor
     send->setFocus();
     QTest::keyClicks(send, QStringLiteral("79"));
     EXPECT_NE(hand1->Canvas(), backs1);

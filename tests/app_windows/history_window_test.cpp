@@ -1,12 +1,15 @@
 // The history window: the file list, the grid and its colours.
 
+#include "app/windows/dialog_art.h"
 #include "app/windows/history_window.h"
 #include "table/button/dad_edivo_button.h"
 #include "table/render/pictures.h"
 #include "windows_fixture.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <fstream>
 
@@ -189,6 +192,26 @@ TEST_F(HistoryWindow, ButtonsWearTheDesignAndTheNewButtonsLook) {
         EXPECT_EQ(ok->ColorMouse(), table::ColorRef(0x00FFFF));
         EXPECT_EQ(ok->Nata(), c.NewButtons);
     }
+}
+
+TEST_F(HistoryWindow, RedCursorsGiveEditFieldsTheProgramsTextCursor) {
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* button = new QPushButton(&window);
+    const QCursor expected = table::LoadBuiltinCursor(*resources_, "CUREDIT");
+    ASSERT_EQ(expected.shape(), Qt::BitmapCursor);
+
+    settings_.OwnCursor = false;
+    ApplyWindowCursors(&window, *context_);
+    EXPECT_EQ(edit->cursor().shape(), Qt::IBeamCursor);
+
+    settings_.OwnCursor = true;
+    ApplyWindowCursors(&window, *context_);
+    EXPECT_EQ(edit->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(edit->cursor().hotSpot(), expected.hotSpot());
+    EXPECT_EQ(edit->cursor().pixmap().toImage(), expected.pixmap().toImage());
+    EXPECT_EQ(button->cursor().pixmap().toImage(),
+              table::LoadBuiltinCursor(*resources_, "CURHAND").pixmap().toImage());
 }
 
 } // namespace
