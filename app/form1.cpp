@@ -25,6 +25,7 @@
 #include "table/flight/flight_assets.h"
 #include "table/flight/form_speed.h"
 #include "table/layout/table_layout.h"
+#include "table/message_box.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,7 +33,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -97,8 +97,11 @@ QRect toRect(const layout::TRect& r) {
 TForm1::TForm1(std::filesystem::path programDir, TFormEnvironment environment)
     : programDir_(std::move(programDir)), environment_(std::move(environment)),
       resources_(programDir_, std::filesystem::current_path(), resources::BuiltinPackImage()),
-      assets_(resources_, settings_, {}), art_(assets_), voice_(resources_), random_(ClockSeed()),
-      decks_(random_), host_(*this), game_(state_, host_, decks_),
+      packNotices_([this](table::TMissingPackNotices::Kind kind, const std::string& pack) {
+          ShowPackNotice(kind, pack);
+      }),
+      assets_(resources_, settings_, PackEvents()), art_(assets_), voice_(resources_),
+      random_(ClockSeed()), decks_(random_), host_(*this), game_(state_, host_, decks_),
       renderer_(art_, art_), windowContext_{settings_, resources_, sound_, programDir_, {}, {}} {
     FormCreate();
 }
@@ -154,25 +157,32 @@ void TForm1::FormCreate() {
     imageStol_->OnMouseUp = [this](QMouseEvent* e) { ImageStolMouseUp(e); };
     imageCards_[kHumanSeat]->OnMouseMove = [this](QMouseEvent* e) { ImageCards3MouseMove(e); };
 
-    auto makeButton = [this](const std::function<void()>& onClick) {
+    // A button salutes its click, except those whose window does so itself.
+    auto makeButton = [this](const std::function<void()>& onClick, bool salute = true) {
         auto* button = new button::TDadEdivoButton(this);
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QAbstractButton::clicked, this, onClick);
+        connect(button, &QAbstractButton::clicked, this, [this, onClick, salute] {
+            if (salute) {
+                SaluteButton();
+            }
+            onClick();
+        });
         return button;
     };
     button6_ = makeButton([this] { PlayerButtonClick(6); });
     bMode_ = makeButton([this] { BModeClick(); });
-    bHistory_ = makeButton([this] { BHistoryClick(); });
+    bHistory_ = makeButton([this] { BHistoryClick(); }, false);
     bMode_->setObjectName(QStringLiteral("BMode"));
     bHistory_->setObjectName(QStringLiteral("BHistory"));
     clubList_ = std::make_unique<TClubList>(this);
     clubList_->OnRowClick = [this](int row) {
+        SaluteButton();
         PlayerButtonClick(row);
     };
     button7_ = makeButton([this] { Button7Click(); });
     button8_ = makeButton([this] { Button8Click(); });
     button9_ = makeButton([this] { Button9Click(); });
-    button10_ = makeButton([this] { Button10Click(); });
+    button10_ = makeButton([this] { Button10Click(); }, false);
     button11_ = makeButton([this] { Button11Click(); });
     button6_->setObjectName(QStringLiteral("Button6"));
     button7_->setObjectName(QStringLiteral("Button7"));
@@ -205,6 +215,7 @@ void TForm1::FormCreate() {
     quit_->setObjectName(QStringLiteral("Quit"));
     genCount_->setObjectName(QStringLiteral("GenCount"));
     changeName_ = popup_->addAction(QString(), this, [this] { ChangeNameClick(); });
+    changeName_->setObjectName(QStringLiteral("ChangeName"));
     changeName_->setEnabled(false);
     mSpeed_ = popup_->addAction(QString(), this, [this] { MSpeedClick(); });
     help_ = popup_->addAction(QString(), this, [this] { windows::ShowHelp(this, windowContext_); });
@@ -222,6 +233,11 @@ void TForm1::FormCreate() {
 
     flightOverlay_ = new flight::TFlightOverlay(this);
     flight_.SetScreen(flightOverlay_->Screen());
+    touchEffect_ = new table::TTouchEffect(resources_, this);
+    windowContext_.TouchEffect = [this] { ShowTouchEffect(); };
+    windowContext_.MissingFile = [this](const std::string& pack) {
+        packNotices_.Report(table::TMissingPackNotices::Kind::MissingFile, pack);
+    };
     if (environment_.Sleep) {
         flight_.SetSleep(environment_.Sleep);
     }
@@ -250,12 +266,16 @@ void TForm1::StartMenuMusic() {
     pe::ModuleOpenResult keepOpen;
     resources_.findBytes(pe::RcDataType(), "MidiSong", "", song, keepOpen);
     if (!music_->PrepareMidiSong(song, storage::TemporaryMusicFilePath())) {
-        QMessageBox::critical(this, windowTitle(), Word(kRowCantCreateMusic));
+        table::ShowMessageBox(this, QMessageBox::Critical, windowTitle(),
+                              Word(kRowCantCreateMusic));
     }
     if (settings_.Music) {
         music_->PlayMidi(true);
     }
-    timer2_.start();
+    // The loop check is of use only where the song can play.
+    if (music_->Ready()) {
+        timer2_.start();
+    }
 }
 
 void TForm1::ApplyLanguage() {
@@ -304,7 +324,8 @@ void TForm1::SaveSettings() {
         storage::SaveSettings(settings_, programDir_ / std::string(storage::SettingsFileName),
                               storage::ClubCheckFailed(club_), storage::TemporaryMusicFilePath());
     if (status == storage::SaveSettingsStatus::Failed) {
-        QMessageBox::critical(this, windowTitle(), Word(kRowCantSaveOptions));
+        table::ShowMessageBox(this, QMessageBox::Critical, windowTitle(),
+                              Word(kRowCantSaveOptions));
     }
 }
 
@@ -331,8 +352,11 @@ void TForm1::StartUp() {
         SaveSettings();
     }
     ApplyLanguage();
+    introClock_.start();
     timer1_.start();
-    StartMenuMusic();
+    // The music (its synthesizer and sound output take a while to open)
+    // starts once the first frame is on the screen.
+    QTimer::singleShot(0, this, [this] { StartMenuMusic(); });
 }
 
 bool TForm1::OpenClubFiles() {
@@ -347,12 +371,13 @@ bool TForm1::OpenClubFiles() {
             message = storage::ClubDamagedMessage(toStd(Word(kRowIncorrectFile)), path);
         }
         if (!message.empty()) {
-            QMessageBox::critical(this, windowTitle(), QString::fromStdString(message));
+            table::ShowMessageBox(this, QMessageBox::Critical, windowTitle(),
+                                  QString::fromStdString(message));
             return false;
         }
         if (outcome.IncorrectAttributes) {
-            QMessageBox::critical(
-                this, windowTitle(),
+            table::ShowMessageBox(
+                this, QMessageBox::Critical, windowTitle(),
                 QString::fromStdString(storage::ClubAttributesMessage(
                     toStd(Word(kRowTheFile)), toStd(Word(kRowIncorrectAttributes)), path)));
         }
@@ -375,13 +400,9 @@ void TForm1::paintEvent(QPaintEvent*) {
         painter.drawImage(0, 0, background);
     }
     if (introShown_) {
-        painter.setFont(table::FamilyFont(renderer_.Fonts(), table::FontFamily::Decor, 60, true));
-        const QString title = QString::fromUtf8(i18n::ProductName(language_).data());
-        table::DrawShadowText(painter, title, 0, width(), table::TextAlign::Centre,
-                              table::ColorRef(0x00FFFF), height() / 2 - 60);
-        painter.setFont(table::FamilyFont(renderer_.Fonts(), table::FontFamily::Decor, 20));
-        table::DrawShadowText(painter, QString::fromLatin1(kVersionLabel), 0, width() - 20,
-                              table::TextAlign::Right, table::ColorRef(0xFFFFFF), height() - 40);
+        intro_.Paint(painter, rect(), renderer_.Fonts(),
+                     QString::fromUtf8(i18n::ProductName(language_).data()),
+                     QString::fromLatin1(kVersionLabel));
     }
 }
 
@@ -467,9 +488,11 @@ void TForm1::LoadPictures() {
     table::TImageStores& stores = assets_.stores();
     stores.Scale = geometry_.Scale;
     stores.TableSize = QSize(geometry_.TableWidth, geometry_.TableHeight);
-    assets_.LoadTableBackground(settings_.TableDesign == 1);
+    // The background of the design on show: the table's during a game, the
+    // menu's otherwise.
+    backgroundDesign_ = -1;
+    LoadBackgroundFor(state_.InGame ? settings_.TableDesign : settings_.MenuDesign);
     assets_.LoadCardFaces();
-    assets_.PickBackOfTheDay();
     geometry_.CellWidth = stores.Cell.width;
     geometry_.CellHeight = stores.Cell.height;
     renderer_.SetGeometry(geometry_);
@@ -509,6 +532,7 @@ void TForm1::PlaceWindowOnScreen() {
 }
 
 void TForm1::ShowMenuScreen() {
+    LoadBackgroundFor(settings_.MenuDesign);
     PlaceWindowOnScreen();
     const int h = layout::RoundEven(30 * geometry_.Scale);
     auto place = [&](QPushButton* button, int left, int top, int width) {
@@ -559,6 +583,9 @@ void TForm1::ConfigureChat(bool visible) {
     imageMemo_->setVisible(visible);
     edit1_->setVisible(visible);
     bitBtn1_->setVisible(visible);
+    // Until the first deal of a LAN game there is nobody to talk to.
+    edit1_->setEnabled(lan_->Session().ChatEnabled());
+    bitBtn1_->setEnabled(lan_->Session().ChatEnabled());
     if (visible) {
         imageMemo_->Place(toRect(layout::TableChat(geometry_)));
         edit1_->setGeometry(toRect(layout::ChatInput(geometry_)));
@@ -570,6 +597,7 @@ void TForm1::ConfigureChat(bool visible) {
 void TForm1::ShowGameTable() {
     // The music belongs to the menu.
     music_->PlayMidi(false);
+    LoadBackgroundFor(settings_.TableDesign);
     HideMenuPictures();
     bMode_->hide();
     bHistory_->hide();
@@ -609,6 +637,15 @@ void TForm1::ShowGameTable() {
 void TForm1::Timer1Timer() {
     if (state_.InGame) {
         game_.Timer1Timer();
+    } else if (introShown_) {
+        // The intro's next frame; once its animation is over nothing moves
+        // until a click or key, so the timer rests.
+        if (intro_.SetTime(introClock_.elapsed())) {
+            update();
+        }
+        if (intro_.Finished()) {
+            timer1_.stop();
+        }
     } else if (menuShown_) {
         AnimateMenu();
         if (lan_->Game().CloseListenerPending) {
@@ -808,6 +845,11 @@ void TForm1::StartLanServerGame() {
 }
 
 void TForm1::ShowLanClientTable() {
+    // The server's deals bring its rules; the flights follow this copy's own
+    // option.
+    TTableSetup setup = game_.Setup();
+    setup.CardFlight = settings_.FlyCards;
+    game_.Configure(setup, game_.Rules());
     net::SetEngineSeatNames(lan_->Game(), state_);
     menuShown_ = false;
     genCount_->setEnabled(true);
@@ -848,6 +890,7 @@ void TForm1::OnLanNotice(const net::LanNotice& notice) {
         break;
     case Kind::ChatCleared:
         chatLines_ = {};
+        edit1_->clear();
         edit1_->setEnabled(true);
         bitBtn1_->setEnabled(true);
         if (imageMemo_->isVisible()) {
@@ -860,9 +903,9 @@ void TForm1::OnLanNotice(const net::LanNotice& notice) {
         break;
     case Kind::GameInterrupted:
         PlaySoundResource("WWrongs", false);
-        QMessageBox::warning(this, windowTitle(),
-                             Word(kRowOneOfPlayer) + QLatin1Char(' ') + Word(kRowInterrupted) +
-                                 QStringLiteral("\n\r") + Word(kRowPressOkForMenu));
+        table::ShowMessageBox(this, QMessageBox::Warning, windowTitle(),
+                              Word(kRowOneOfPlayer) + QLatin1Char(' ') + Word(kRowInterrupted) +
+                                  QStringLiteral("\n\r") + Word(kRowPressOkForMenu));
         HideGameControls();
         ReturnToMenu();
         break;
@@ -887,6 +930,7 @@ void TForm1::StartLocalGame(const TPlayer& player, std::int32_t gameNumber,
                             std::int32_t scoreBefore, double ratingBefore) {
     player_ = player;
     club_.PlayerSlot = static_cast<std::uint8_t>(player.Slot);
+    RememberMemberLine();
     TTableSetup setup;
     setup.CardFlight = settings_.FlyCards;
     TGameRules rules;
@@ -912,8 +956,24 @@ TPasswordContext TForm1::PasswordContext() {
         table::LoadPackPng(resources_, name, table::kPackWindowArt, png);
         return png.Image;
     };
+    context.Art.ArtworkMissing = [this] { windowContext_.MissingFile(table::kPackWindowArt); };
+    context.Art.WindowBackground = [this](std::string_view name) {
+        QImage image;
+        table::LoadPackJpeg(resources_, name, table::kPackWindowArt, image);
+        return image;
+    };
+    context.Art.BuiltinGif = [this](std::string_view name) {
+        std::span<const std::uint8_t> bytes;
+        pe::ModuleOpenResult keepOpen;
+        if (!resources_.findBytes(pe::GifType(), name, "", bytes, keepOpen).ok()) {
+            return QByteArray();
+        }
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                          static_cast<qsizetype>(bytes.size()));
+    };
     TLanSetupEnvironment lan;
     lan.Settings = &settings_;
+    lan.ArtworkMissing = context.Art.ArtworkMissing;
     lan.WaitArtwork = [this] {
         QImage image;
         table::LoadPackJpeg(resources_, "GFormWait", table::kPackWindowArt, image);
@@ -947,6 +1007,8 @@ void TForm1::PlayerButtonClick(int slot) {
         // A LAN game: the server deals once its players are in; a client's
         // table waits for the server's deal.
         player_ = who;
+        club_.PlayerSlot = static_cast<std::uint8_t>(who.Slot);
+        RememberMemberLine();
         game_.SetPlayerRecord(static_cast<std::int32_t>(player->Games + 1),
                               static_cast<std::int32_t>(player->Score), player->Rating);
         if (lan_->IsServer()) {
@@ -980,8 +1042,7 @@ void TForm1::BModeClick() {
 }
 
 void TForm1::BHistoryClick() {
-    windows::TWindowContext context{settings_, resources_, sound_, programDir_, {}, {}};
-    windows::ShowHistory(this, context);
+    windows::ShowHistory(this, windowContext_);
 }
 
 void TForm1::ChangeNameClick() {
@@ -996,8 +1057,11 @@ void TForm1::ChangeNameClick() {
     if (!outcome) {
         return;
     }
-    if (!outcome->Message.isEmpty()) {
-        QMessageBox::information(this, windowTitle(), outcome->Message);
+    if (ClubWriteFailed(outcome->Status)) {
+        ShowDiskWriteError();
+    } else if (!outcome->Message.isEmpty()) {
+        table::ShowMessageBox(this, QMessageBox::Information, windowTitle(),
+                              outcome->Message);
     }
     std::string name = outcome->NewName;
     while (!name.empty() && name.back() == ' ') {
@@ -1076,23 +1140,21 @@ void TForm1::WriteGameHistory() {
         storage::WriteHistory(programDir_, std::span(&entry, 1), 1, storage::CurrentHistoryStamp());
     if (result.Status == storage::HistoryWriteStatus::Failed) {
         // This message has no word-table row; it is shown as written.
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Cann`t save history!"));
+        table::ShowMessageBox(this, QMessageBox::Warning, windowTitle(),
+                              QStringLiteral("Cann`t save history!"));
     }
 }
 
 storage::PlaceMemberResult TForm1::UpdateClubFile() {
     // The player's line goes back into the club by rating (a new player gets
     // one when the rating earns it).
-    const std::filesystem::path path = ClubFilePath();
-    if (storage::RemoveMember(club_, path, player_.Slot) == storage::ClubWriteStatus::Unreadable) {
-        return {};
-    }
+    // The old row goes out and the new line in with one rewrite.
     const std::string line = storage::BuildMemberLine(
         i18n::Utf8ToCp1251(player_.Name), state_.RatingAfter, state_.GameNumber, state_.ScoreAfter,
         i18n::Utf8ToCp1251(player_.Password));
-    const auto placed = storage::PlaceMember(club_, line, path);
-    if (placed.Status == storage::ClubWriteStatus::WriteFailed) {
-        QMessageBox::critical(this, windowTitle(), Word(kRowDiskWriteError));
+    const auto placed = storage::ReplaceMember(club_, ClubFilePath(), player_.Slot, line);
+    if (ClubWriteFailed(placed.Status)) {
+        ShowDiskWriteError();
     }
     return placed;
 }
@@ -1115,13 +1177,39 @@ void TForm1::ReturnToMenu() {
     CheckChat();
 }
 
+void TForm1::RememberMemberLine() {
+    // A rename during the game places this line again under the new name.
+    club_.CurrentMemberLine.clear();
+    if (club_.PlayerSlot >= 1 && club_.PlayerSlot <= storage::MemberRows) {
+        club_.CurrentMemberLine =
+            storage::ReadMemberLine(ClubFilePath(), club_.PlayerSlot).value_or(std::string());
+    }
+}
+
+void TForm1::RemoveAbandoningMember() {
+    if (ClubWriteFailed(storage::RemoveMember(club_, ClubFilePath(), player_.Slot))) {
+        ShowDiskWriteError();
+    }
+}
+
+bool TForm1::ClubWriteFailed(storage::ClubWriteStatus status) {
+    // A club file that vanished or was damaged since the start cannot take
+    // the change either; the player must not believe it was saved.
+    return status == storage::ClubWriteStatus::WriteFailed ||
+           status == storage::ClubWriteStatus::Unreadable;
+}
+
+void TForm1::ShowDiskWriteError() {
+    PlaySoundResource("WWrongs", false);
+    table::ShowMessageBox(this, QMessageBox::Critical, windowTitle(), Word(kRowDiskWriteError));
+}
+
 bool TForm1::AskYesNo(const QString& text) {
     PlaySoundResource("WOpenFo", false);
     if (environment_.Ask) {
         return environment_.Ask(text);
     }
-    return QMessageBox::question(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return table::AskYesNoBox(this, windowTitle(), text);
 }
 
 void TForm1::Sleep(int milliseconds) {
@@ -1138,7 +1226,7 @@ void TForm1::QuitClick() {
     }
     if (AskYesNo(Word(kRowLeaveToMenu) + QStringLiteral("\n") + Word(kRowDataLost))) {
         // An abandoned game costs a club row its membership.
-        storage::RemoveMember(club_, ClubFilePath(), player_.Slot);
+        RemoveAbandoningMember();
         ReturnToMenu();
     }
 }
@@ -1220,6 +1308,9 @@ void TForm1::Button10Click() {
         }
     };
     context.PlaySound = [this](std::string_view name) { PlaySoundResource(name, false); };
+    context.TouchEffect = [this] { ShowTouchEffect(); };
+    context.MissingFile = windowContext_.MissingFile;
+    context.ShowPassport = [this] { OpenPassportWindow(); };
     options::ShowOptions(std::move(context), this);
 }
 
@@ -1240,8 +1331,9 @@ void TForm1::MSpeedClick() {
         table::LoadPackJpeg(resources_, name, table::kPackWindowArt, jpeg);
         return jpeg;
     };
-    art.ArtworkMissing = [] {};
-    flight::TFormSpeed form(flight::TSpeedFormContext{settings_, art, {}, {}}, this);
+    art.ArtworkMissing = [this] { windowContext_.MissingFile(table::kPackWindowArt); };
+    flight::TFormSpeed form(
+        flight::TSpeedFormContext{settings_, art, [this] { SaluteButton(); }, {}}, this);
     form.exec();
 }
 
@@ -1252,7 +1344,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
     if (state_.InGame) {
         SaveGifRecording();
-        storage::RemoveMember(club_, ClubFilePath(), player_.Slot);
+        RemoveAbandoningMember();
     }
     timer2_.stop();
     music_->PlayMidi(false);
@@ -1296,6 +1388,7 @@ void TForm1::ImageCards3MouseUp(QMouseEvent* event) {
     }
     const int slot = SlotUnderPointer(kHumanSeat, static_cast<int>(event->position().x()));
     if (slot != 0 && event->button() == Qt::LeftButton) {
+        SaluteCard();
         game_.ClickCard(slot);
     }
 }

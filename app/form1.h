@@ -9,7 +9,9 @@
 #include "app/lan_link.h"
 #include "app/menu/club_list.h"
 #include "app/menu/club_panel_view.h"
+#include "app/menu/intro_animation.h"
 #include "app/menu/menu_animation.h"
+#include "app/menu/menu_gif.h"
 #include "app/menu/menu_indicators.h"
 #include "app/menu/window_placement.h"
 #include "app/window_engine_host.h"
@@ -31,11 +33,14 @@
 #include "table/flight/card_flight.h"
 #include "table/flight/flight_overlay.h"
 #include "table/layout/geometry.h"
+#include "table/missing_pack_notices.h"
 #include "table/render/pictures.h"
 #include "table/render/table_renderer.h"
 #include "table/sound.h"
+#include "table/touch_effect.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -67,6 +72,9 @@ struct TFormEnvironment {
     // The screen's work area and the window frame; empty: the real ones.
     std::function<QRect()> WorkArea;
     std::function<QMargins()> FrameMargins;
+    // Shows the one-line "Attention" box (a missing or damaged pack); empty:
+    // the box itself.
+    std::function<void(const QString& line)> Attention;
 };
 
 class TForm1 : public QWidget {
@@ -88,6 +96,10 @@ public:
     void SendToOtherCopies(const TNetAction& action);
     void OnGameEvent(const TGameEvent& event);
     void Sleep(int milliseconds);
+    // A deal is about to be dealt: the back of the deal is chosen.
+    void DealStarting();
+    // The click effect at the mouse pointer (does nothing without its pack).
+    void ShowTouchEffect();
 
     // LAN games: the link, and the start of a game on the server once its
     // waiting window is confirmed (players admitted).
@@ -148,6 +160,15 @@ private:
     void SaveSettings();
     void ApplyButtonFonts();
     void ApplyCursors();
+    // Missing packs, the click effect and the backgrounds of the two
+    // designs (form1_packs.cpp).
+    table::TResourceEvents PackEvents();
+    void ShowPackNotice(table::TMissingPackNotices::Kind kind, const std::string& packFile);
+    void SaluteButton();
+    void SaluteCard();
+    // Loads the table background for the design of the screen about to be
+    // shown (0 "Customizable", 1 "Purple") when another one is loaded.
+    void LoadBackgroundFor(int design);
 
     // Menu and game actions. The player: club row 1..5 or a new player (6),
     // with the name and password as typed (UTF-8).
@@ -182,6 +203,13 @@ private:
     void EndGame();
     void WriteGameHistory();
     storage::PlaceMemberResult UpdateClubFile();
+    // Club file steps of the game: the player's member line kept at the
+    // start, the row given up by an abandoned game, and the message for a
+    // rewrite that did not reach the disk.
+    void RememberMemberLine();
+    void RemoveAbandoningMember();
+    static bool ClubWriteFailed(storage::ClubWriteStatus status);
+    void ShowDiskWriteError();
     void SaveGifRecording();
     std::filesystem::path ClubFilePath() const;
     void ReturnToMenu();
@@ -199,7 +227,10 @@ private:
     TFormEnvironment environment_;
     storage::TSettings settings_;
     table::TResources resources_;
+    table::TMissingPackNotices packNotices_;
     table::TTableAssets assets_;
+    // The design whose background is loaded; -1 none yet.
+    int backgroundDesign_ = -1;
     TAssetsArt art_;
     table::TQtSoundOutput sound_;
     table::TCardVoice voice_;
@@ -216,6 +247,9 @@ private:
     layout::TGeometry geometry_;
     table::TTableRenderer renderer_;
     bool introShown_ = true;
+    // The intro's animation and the time since its first frame.
+    TIntroAnimation intro_;
+    QElapsedTimer introClock_;
     bool menuShown_ = false;
     bool started_ = false;
 
@@ -245,8 +279,10 @@ private:
     table::TImageControl* imageSvLeft_ = nullptr;
     table::TImageControl* imageSvRight_ = nullptr;
     std::array<table::TImageControl*, 6> menuTiles_{};
-    std::array<QLabel*, 2> gifAnimators_{};
-    std::array<table::TGifAnimation, 2> gifMenu_;
+    std::array<table::TImageControl*, 2> gifAnimators_{};
+    std::array<TMenuGif, 2> gifMenu_;
+    // The monotonic clock that paces the menu's GIF animations.
+    QElapsedTimer menuClock_;
     std::unique_ptr<TMenuAnimation> menuAnimation_;
     // The radio and account indicators. This build has no radio player and
     // no account service, so the radio counts as missing and the player as
@@ -285,6 +321,7 @@ private:
     std::array<table::TTableRenderer::TChatLine, 4> chatLines_{};
     flight::TCardFlight flight_;
     flight::TFlightOverlay* flightOverlay_ = nullptr;
+    table::TTouchEffect* touchEffect_ = nullptr;
     QMenu* popup_ = nullptr;
     QAction* mSpeed_ = nullptr;
     QAction* genCount_ = nullptr;

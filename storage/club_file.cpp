@@ -194,6 +194,11 @@ ClubWriteStatus RemoveMember(const TClubState& state, const std::filesystem::pat
 
 PlaceMemberResult PlaceMember(const TClubState& state, std::string_view line,
                               const std::filesystem::path& path) {
+    return ReplaceMember(state, path, 0, line);
+}
+
+PlaceMemberResult ReplaceMember(const TClubState& state, const std::filesystem::path& path,
+                                int slot, std::string_view line) {
     PlaceMemberResult result;
     if (line.size() != MemberLineLength) {
         result.Status = ClubWriteStatus::Unchanged;
@@ -202,6 +207,9 @@ PlaceMemberResult PlaceMember(const TClubState& state, std::string_view line,
     auto lines = ReadClubFile(path);
     if (!lines) {
         return result;
+    }
+    if (slot >= 1 && slot <= static_cast<int>(MemberRows)) {
+        RemoveMemberLines(*lines, slot);
     }
     const PlaceOutcome outcome = PlaceMemberLines(*lines, std::string(line), state.CycleComplete);
     result.Placed = outcome.Placed;
@@ -221,14 +229,12 @@ RenameMemberResult RenameMember(TClubState& state, const std::filesystem::path& 
         state.CurrentMemberLine.size() != MemberLineLength) {
         return result;
     }
-    result.Status = RemoveMember(state, clbPath, slot);
-    if (result.Status != ClubWriteStatus::Written && result.Status != ClubWriteStatus::Locked) {
-        // Placing now would put a second copy of the member into the file.
-        return result;
-    }
     state.CurrentMemberLine.replace(0, 20, result.NewName);
     state.CurrentMemberLine.replace(44, 15, EncodePassword(newPassword));
-    result.Status = PlaceMember(state, state.CurrentMemberLine, clbPath).Status;
+    // A rename never enters the top ten, whatever the finished game said.
+    TClubState placing = state;
+    placing.CycleComplete = false;
+    result.Status = ReplaceMember(placing, clbPath, slot, state.CurrentMemberLine).Status;
     return result;
 }
 

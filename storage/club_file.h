@@ -104,6 +104,12 @@ struct PlaceMemberResult {
 PlaceMemberResult PlaceMember(const TClubState& state, std::string_view line,
                               const std::filesystem::path& path);
 
+// Takes the member of row `slot` (1..5; any other slot takes nobody out) and
+// puts `line` in by rating, in one rewrite of the file, so that no moment
+// exists at which the member is missing from the file on disk.
+PlaceMemberResult ReplaceMember(const TClubState& state, const std::filesystem::path& path,
+                                int slot, std::string_view line);
+
 struct RenameMemberResult {
     ClubWriteStatus Status = ClubWriteStatus::Unchanged;
     std::string NewName; // 20 characters, blanks included

@@ -173,24 +173,21 @@ HistoryFileCheck CheckHistoryFileAt(const std::filesystem::path& file) {
         return check;
     }
     const std::vector<std::string> lines = SplitLines(*bytes);
+
+    // Validity: every line up to the end line is at least 114 characters, an
+    // end line follows, then a line of at least 30 characters whose three
+    // ten-digit numbers are the sums over positions 1-99 of those lines.
     long a = 0, b = 0, c = 0;
     std::size_t end = 0;
     for (; end < lines.size(); ++end) {
         const std::string& line = lines[end];
-        const std::string where = "line " + std::to_string(end + 1);
-        if (line.size() != HistoryLineLength) {
-            check.Problem = where + " has " + std::to_string(line.size()) +
-                            " characters, expected " + std::to_string(HistoryLineLength);
+        if (line.size() < HistoryLineLength) {
+            check.Problem = "line " + std::to_string(end + 1) + " has " +
+                            std::to_string(line.size()) + " characters, expected " +
+                            std::to_string(HistoryLineLength);
             return check;
         }
         const LineSums sums = ComputeLineSums(line);
-        const std::string expected = WithLineSums(line.substr(0, kCoveredLength));
-        if (line != expected) {
-            check.Problem = where + ": line checksums at positions 100-114 expected " +
-                            expected.substr(kCoveredLength) + ", found " +
-                            line.substr(kCoveredLength);
-            return check;
-        }
         a += sums.A;
         b += sums.B;
         c += sums.C;
@@ -206,14 +203,10 @@ HistoryFileCheck CheckHistoryFileAt(const std::filesystem::path& file) {
         check.Problem = "no checksum line after the end line";
         return check;
     }
-    if (end + 2 < lines.size()) {
-        check.Problem = "line " + std::to_string(end + 3) + ": text after the checksum line";
-        return check;
-    }
     const std::string& sumsLine = lines[end + 1];
-    const std::string where = "line " + std::to_string(end + 2);
-    if (sumsLine.size() != HistoryChecksumLineLength) {
-        check.Problem = where + " (file checksums) has " + std::to_string(sumsLine.size()) +
+    const std::string sumsWhere = "line " + std::to_string(end + 2);
+    if (sumsLine.size() < HistoryChecksumLineLength) {
+        check.Problem = sumsWhere + " (file checksums) has " + std::to_string(sumsLine.size()) +
                         " characters, expected 30";
         return check;
     }
@@ -223,7 +216,7 @@ HistoryFileCheck CheckHistoryFileAt(const std::filesystem::path& file) {
         const std::string field = sumsLine.substr(10 * k, 10);
         const auto found = ParseDigits(field);
         if (!found || *found != expected[k]) {
-            check.Problem = where + ": file checksum " + names[k] + " expected " +
+            check.Problem = sumsWhere + ": file checksum " + names[k] + " expected " +
                             ZeroPadded(expected[k], 10) + ", found " + field;
             return check;
         }
@@ -236,6 +229,36 @@ HistoryFileCheck CheckHistoryFileAt(const std::filesystem::path& file) {
     if (!error) {
         const auto system = std::chrono::file_clock::to_sys(changed);
         check.ModifiedDate = ShortDate(LocalTime(std::chrono::system_clock::to_time_t(system)));
+    }
+
+    // What this program writes is stricter still: exact lengths, each line's
+    // own checksums and nothing after the checksum line. A valid file that
+    // fails this was changed by something else; it is shown but never
+    // rewritten.
+    check.Intact = true;
+    for (std::size_t i = 0; i <= end && check.Intact; ++i) {
+        const std::string& line = lines[i];
+        const std::string where = "line " + std::to_string(i + 1);
+        if (line.size() != HistoryLineLength) {
+            check.Intact = false;
+            check.Problem = where + " has " + std::to_string(line.size()) +
+                            " characters, expected " + std::to_string(HistoryLineLength);
+        } else if (const std::string wanted = WithLineSums(line.substr(0, kCoveredLength));
+                   line != wanted) {
+            check.Intact = false;
+            check.Problem = where + ": line checksums at positions 100-114 expected " +
+                            wanted.substr(kCoveredLength) + ", found " +
+                            line.substr(kCoveredLength);
+        }
+    }
+    if (check.Intact && sumsLine.size() != HistoryChecksumLineLength) {
+        check.Intact = false;
+        check.Problem = sumsWhere + " (file checksums) has " + std::to_string(sumsLine.size()) +
+                        " characters, expected 30";
+    }
+    if (check.Intact && end + 2 < lines.size()) {
+        check.Intact = false;
+        check.Problem = "line " + std::to_string(end + 3) + ": text after the checksum line";
     }
     return check;
 }
@@ -253,7 +276,7 @@ HistoryWriteResult WriteHistory(const std::filesystem::path& programDir,
         HistoryFileCheck check = CheckHistoryFile(programDir, number);
         if (!check.Valid) {
             result.FileNumber = number;
-        } else if (check.EntryCount < MaxHistoryEntries) {
+        } else if (check.Intact && check.EntryCount < MaxHistoryEntries) {
             result.FileNumber = number;
             lines = std::move(check.EntryLines);
         }

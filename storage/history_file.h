@@ -55,10 +55,17 @@ std::string FormatHistoryEntryLine(const HisStr& entry, const HistoryStamp& stam
 std::string BuildHistoryFile(const std::vector<std::string>& entryLines);
 
 struct HistoryFileCheck {
+    // Valid: listed in the history window and counted; an invalid file is
+    // replaced by the next entry written under its number.
     bool Valid = false;
+    // Intact: valid and exactly as this program writes it (114-character
+    // lines with their own checksums, nothing after the checksum line). Only
+    // an intact file is appended to; a valid file that is not intact is left
+    // alone and the next number is used.
+    bool Intact = false;
     int EntryCount = 0;
     std::string ModifiedDate; // short date of the file's last change
-    std::string Problem;      // what is wrong with an invalid file
+    std::string Problem;      // why the file is invalid or not intact
     std::vector<std::string> EntryLines;
 };
 
@@ -78,7 +85,8 @@ struct HistoryWriteResult {
 };
 
 // Appends the first `count` (at most four) entries to the first history file
-// that is invalid or missing (started afresh) or has fewer than 840 entries.
+// that is invalid or missing (started afresh) or is intact with fewer than 840
+// entries.
 HistoryWriteResult WriteHistory(const std::filesystem::path& programDir,
                                 std::span<const HisStr> entries, int count,
                                 const HistoryStamp& stamp);

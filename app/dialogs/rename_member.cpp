@@ -36,7 +36,9 @@ std::optional<TRenameOutcome> RenameMember(
     }
     TRenameOutcome outcome;
     outcome.NewPassword = player->Password;
-    const auto clbPath = context.ProgramDir / std::string(storage::ClubFileName);
+    // The row number belongs to the club file of the current mode.
+    const auto clbPath =
+        context.ProgramDir / std::string(storage::ClubFileNameFor(context.Settings.NetGame));
     const storage::RenameMemberResult result =
         storage::RenameMember(club, clbPath, player->Name, player->Password);
     outcome.NewName = result.NewName;

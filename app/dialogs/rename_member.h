@@ -20,8 +20,9 @@ struct TRenameOutcome {
 };
 
 // Opens the dialog for a new player (slot 6) while keeping `PlayerSlot`; on
-// Ok a club member of rows 1..5 is taken out of "Vizovu3.clb" and placed
-// again with the new name and password, keeping rating, games and score.
+// Ok a club member of rows 1..5 is taken out of the club file of the current
+// mode and placed again with the new name and password, keeping rating,
+// games and score, in one rewrite of the file.
 // The dialog runs without the LAN set-up. nullopt when it was cancelled.
 // `runDialog` shows the dialog (tests answer it without showing it); by
 // default it is OpenPlayerDialog.

@@ -260,6 +260,40 @@ TEST_F(ClubFileTest, RenameKeepsTheMembersResults) {
     EXPECT_TRUE(ReadClubFile(clb_));
 }
 
+TEST_F(ClubFileTest, ReplaceMemberSwapsTheRowInOneRewrite) {
+    const std::string bob = BuildMemberLine("Bob", 7.0, 33, 12, "old");
+    Write(Club({A, bob, C}));
+    ASSERT_EQ(OpenClubFile(state_, clb_).Result, ClubOpenResult::Opened);
+    // The write is stopped before it replaces the file: the old file, with
+    // Bob still in it, is what a crash would leave.
+    const std::string before = ReadBytes(clb_);
+    testing::MakeReadOnly(clb_);
+    const std::string better = BuildMemberLine("Bob", 99.0, 34, 20, "old");
+    EXPECT_EQ(ReplaceMember(state_, clb_, 2, better).Status, ClubWriteStatus::WriteFailed);
+    EXPECT_EQ(ReadBytes(clb_), before);
+    std::filesystem::permissions(clb_, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+
+    const PlaceMemberResult placed = ReplaceMember(state_, clb_, 2, better);
+    EXPECT_EQ(placed.Status, ClubWriteStatus::Written);
+    EXPECT_TRUE(placed.Placed);
+    EXPECT_EQ(ReadMemberLine(clb_, 1), better);
+    EXPECT_EQ(ReadMemberLine(clb_, 2), A);
+    EXPECT_EQ(ReadMemberLine(clb_, 3), C);
+    EXPECT_EQ(OpenClubFile(state_, clb_).Result, ClubOpenResult::Opened);
+}
+
+TEST_F(ClubFileTest, RenameThatCannotWriteKeepsTheMember) {
+    const std::string bob = BuildMemberLine("Bob", 7.0, 33, 12, "old");
+    Write(Club({A, bob, C}));
+    ASSERT_EQ(OpenClubFile(state_, clb_).Result, ClubOpenResult::Opened);
+    testing::MakeReadOnly(clb_);
+    state_.PlayerSlot = 2;
+    state_.CurrentMemberLine = bob;
+    EXPECT_EQ(RenameMember(state_, clb_, "Robert", "new").Status, ClubWriteStatus::WriteFailed);
+    EXPECT_EQ(ReadMemberLine(clb_, 2), bob);
+}
+
 TEST_F(ClubFileTest, RenameOfANewPlayerTouchesNoFile) {
     Write(Club({A}));
     const std::string before = ReadBytes(clb_);

@@ -143,7 +143,7 @@ TEST_F(HistoryTest, Entry841StartsTheNextFile) {
     EXPECT_EQ(CheckHistoryFile(folder_.Path(), 2).EntryCount, 1);
 }
 
-TEST_F(HistoryTest, AnyChangedByteMakesTheFileInvalid) {
+TEST_F(HistoryTest, NoChangedByteLetsTheFileBeAppendedTo) {
     Write(Entry("Ann"));
     Write(Entry("Bob", -1, -0.5, 3));
     const std::string bytes = ReadBytes(File(1));
@@ -152,7 +152,8 @@ TEST_F(HistoryTest, AnyChangedByteMakesTheFileInvalid) {
         std::string changed = bytes;
         changed[i] = static_cast<char>(changed[i] ^ 0x01);
         testing::WriteBytes(damaged, changed);
-        EXPECT_FALSE(CheckHistoryFileAt(damaged).Valid) << "byte " << i;
+        const HistoryFileCheck check = CheckHistoryFileAt(damaged);
+        EXPECT_FALSE(check.Valid && check.Intact) << "byte " << i;
     }
 }
 
@@ -164,11 +165,82 @@ TEST_F(HistoryTest, InvalidFileIsReplacedByTheNextEntry) {
     testing::WriteBytes(File(1), bytes);
     const HistoryFileCheck check = CheckHistoryFile(folder_.Path(), 1);
     EXPECT_FALSE(check.Valid);
-    EXPECT_NE(check.Problem.find("line 1"), std::string::npos) << check.Problem;
+    EXPECT_NE(check.Problem.find("file checksum A"), std::string::npos) << check.Problem;
     EXPECT_EQ(Write(Entry("Cy")).FileNumber, 1);
     const HistoryFileCheck after = CheckHistoryFile(folder_.Path(), 1);
     EXPECT_EQ(after.EntryCount, 1);
     EXPECT_EQ(after.EntryLines[0].substr(15, 2), "Cy");
+}
+
+// Each rule of the validity check, with a file just on each side of it. A
+// valid file that is not exactly as the game writes it is kept as it is and
+// the next entry goes to the next file; an invalid one is started afresh.
+TEST_F(HistoryTest, ValidityRulesDecideWhatTheNextEntryDoes) {
+    std::filesystem::create_directories(folder_.Path() / "History");
+    const std::string entry = FormatHistoryEntryLine(Entry("Ann"), kStamp);
+    const std::string good = BuildHistoryFile({entry});
+    const std::vector<std::string> lines = SplitLines(good); // entry, end line, sums
+    const auto join = [](std::vector<std::string> parts) { return JoinLinesCrLf(parts); };
+    std::string badLineSums = lines[0];
+    badLineSums[109] = badLineSums[109] == '9' ? '8' : '9';
+    std::string sumsPlusOne = lines[2];
+    sumsPlusOne[9] = static_cast<char>(sumsPlusOne[9] == '9' ? '8' : sumsPlusOne[9] + 1);
+    std::string letterInSums = lines[2];
+    letterInSums[0] = 'x';
+    enum Next { Appends, Replaces, NextFile };
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool valid;
+        Next next;
+    } cases[] = {
+        {"as written", good, true, Appends},
+        {"LF line ends", lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n", true, Appends},
+        {"entry line of 115", join({lines[0] + "#", lines[1], lines[2]}), true, NextFile},
+        {"entry line of 113", join({lines[0].substr(0, 113), lines[1], lines[2]}), false, Replaces},
+        {"end line of 115", join({lines[0], lines[1] + "#", lines[2]}), true, NextFile},
+        {"end line of 113", join({lines[0], lines[1].substr(0, 113), lines[2]}), false, Replaces},
+        {"wrong line checksums", join({badLineSums, lines[1], lines[2]}), true, NextFile},
+        {"checksum line of 31", join({lines[0], lines[1], lines[2] + " "}), true, NextFile},
+        {"checksum line of 29", join({lines[0], lines[1], lines[2].substr(0, 29)}), false,
+         Replaces},
+        {"text after the checksum line", good + "note\r\n", true, NextFile},
+        {"file sum one off", join({lines[0], lines[1], sumsPlusOne}), false, Replaces},
+        {"letter in the file sums", join({lines[0], lines[1], letterInSums}), false, Replaces},
+        {"no end line", join({lines[0]}), false, Replaces},
+        {"no checksum line", join({lines[0], lines[1]}), false, Replaces},
+        {"empty file", "", false, Replaces},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder_.Path() / "History");
+        std::filesystem::create_directories(folder_.Path() / "History");
+        testing::WriteBytes(File(1), c.bytes);
+        const HistoryFileCheck check = CheckHistoryFile(folder_.Path(), 1);
+        EXPECT_EQ(check.Valid, c.valid) << check.Problem;
+        EXPECT_EQ(check.Intact, c.next == Appends) << check.Problem;
+        if (c.valid) {
+            EXPECT_EQ(check.EntryCount, 1);
+        }
+
+        const HistoryWriteResult written = Write(Entry("Cy"));
+        ASSERT_EQ(written.Status, HistoryWriteStatus::Written);
+        switch (c.next) {
+        case Appends:
+            EXPECT_EQ(written.FileNumber, 1);
+            EXPECT_EQ(CheckHistoryFile(folder_.Path(), 1).EntryCount, 2);
+            break;
+        case Replaces:
+            EXPECT_EQ(written.FileNumber, 1);
+            EXPECT_EQ(CheckHistoryFile(folder_.Path(), 1).EntryCount, 1);
+            break;
+        case NextFile:
+            EXPECT_EQ(written.FileNumber, 2);
+            EXPECT_EQ(ReadBytes(File(1)), c.bytes);
+            EXPECT_EQ(CheckHistoryFile(folder_.Path(), 2).EntryCount, 1);
+            break;
+        }
+    }
 }
 
 TEST_F(HistoryTest, ProblemsAreNamed) {
@@ -181,14 +253,14 @@ TEST_F(HistoryTest, ProblemsAreNamed) {
     } cases[] = {
         {entry + "\r\n", "no end line"},
         {good.substr(0, good.size() - 32), "no checksum line"},
-        {good + "x\r\n", "text after the checksum line"},
+        {good + "x\r\n", "line 4: text after the checksum line"},
         {"short\r\n" + good, "line 1 has 5 characters"},
         {good.substr(0, good.size() - 3) + "9\r\n", "file checksum C"},
     };
     for (const auto& c : cases) {
         testing::WriteBytes(File(1), c.bytes);
         const HistoryFileCheck check = CheckHistoryFile(folder_.Path(), 1);
-        EXPECT_FALSE(check.Valid);
+        EXPECT_FALSE(check.Intact);
         EXPECT_NE(check.Problem.find(c.problem), std::string::npos) << check.Problem;
     }
     EXPECT_EQ(CheckHistoryFile(folder_.Path(), 2).Problem, "cannot be opened");

@@ -36,7 +36,11 @@ expect 1 "cannot be read" "$tool" check-club "$work/missing.clb"
 expect 0 "valid history file, 2 entries" "$tool" check-history "$data/history_two_entries.hst"
 cp "$data/history_two_entries.hst" "$work/edited.hst"
 printf 'X' | dd of="$work/edited.hst" bs=1 seek=20 conv=notrunc 2>/dev/null
-expect 1 "line 1: line checksums at positions 100-114 expected" "$tool" check-history "$work/edited.hst"
+expect 1 "file checksum A expected" "$tool" check-history "$work/edited.hst"
+# A line's own checksum changed: still valid, but the game will not append to it.
+cp "$data/history_two_entries.hst" "$work/edited.hst"
+printf '9' | dd of="$work/edited.hst" bs=1 seek=101 conv=notrunc 2>/dev/null
+expect 0 "not as the game writes it (line 1: line checksums" "$tool" check-history "$work/edited.hst"
 
 expect 0 "valid settings file, 35 of 35 lines read, language 1" \
     "$tool" check-settings "$data/settings_complete.ini"

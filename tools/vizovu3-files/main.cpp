@@ -78,7 +78,13 @@ int CheckHistory(const std::string& path) {
         return Invalid(path, check.Problem);
     }
     std::cout << path << ": valid history file, " << check.EntryCount << " entr"
-              << (check.EntryCount == 1 ? "y" : "ies") << "\n";
+              << (check.EntryCount == 1 ? "y" : "ies");
+    if (!check.Intact) {
+        // Shown by the game, but never appended to: it was changed elsewhere.
+        std::cout << "; not as the game writes it (" << check.Problem
+                  << "), the next game starts another file";
+    }
+    std::cout << "\n";
     return kValid;
 }
 
