@@ -46,5 +46,8 @@ void TWindowEngineHost::Send(const TNetAction& action) {
 void TWindowEngineHost::OnEvent(const TGameEvent& event) {
     form_.OnGameEvent(event);
 }
+void TWindowEngineHost::DealStarting() {
+    form_.DealStarting();
+}
 
 } // namespace viz::app

@@ -26,6 +26,7 @@ public:
     void Pause(int milliseconds) override;
     void Send(const TNetAction& action) override;
     void OnEvent(const TGameEvent& event) override;
+    void DealStarting() override;
 
 private:
     TForm1& form_;

@@ -80,6 +80,10 @@ public:
 
     // Game events, for recorders.
     virtual void OnEvent(const TGameEvent& event) = 0;
+
+    // Once per deal, before its hands are dealt and drawn: the window picks
+    // the card back the deal shows.
+    virtual void DealStarting() {}
 };
 
 // A host that does nothing: a base for recorders that need only some calls.

@@ -160,6 +160,7 @@ void TGame::DealHands() {
 }
 
 void TGame::SetUpDeal(bool continuation, bool countDeal) {
+    host_.DealStarting();
     if (!continuation) {
         state_.GameTotals.fill(0);
         state_.GameResult = 0;

@@ -61,7 +61,6 @@ bool TTouchEffect::Play(QPoint centre) {
     if (!isVisible()) {
         show();
     }
-    raise();
     update();
     timer_.start();
     return true;

@@ -217,7 +217,7 @@ private:
         int CardPack;
         int Deck;
     };
-    TCardsOutcome ProbeCards(int cardPack, int deck) const;
+    TCardsOutcome ProbeCards(int cardPack, int deck);
     void CheckCardsAvailable();
     bool CheckDesignArtwork();
     void MissingFile(const std::string& packFile);

@@ -19,6 +19,8 @@
 #include <QGroupBox>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <algorithm>
+#include <vector>
 
 namespace viz::options {
 
@@ -132,16 +134,28 @@ void TFormOptions::Reload(TPictureSet set) {
     }
 }
 
-TFormOptions::TCardsOutcome TFormOptions::ProbeCards(int cardPack, int deck) const {
+TFormOptions::TCardsOutcome TFormOptions::ProbeCards(int cardPack, int deck) {
     // The loaders on a copy of the settings, at the table's current scale,
-    // tell silently which face and back designs the packs can give.
+    // tell which face and back designs the packs can give. A pack they
+    // cannot use is named once, even when faces and backs both wanted it.
     storage::TSettings probeSettings = context_.Settings;
     probeSettings.CardPack = static_cast<std::uint8_t>(cardPack);
     probeSettings.Deck = static_cast<std::uint8_t>(deck);
-    table::TTableAssets probe(context_.Resources, probeSettings, {});
+    std::vector<std::string> unusable;
+    auto note = [&unusable](const std::string& pack) {
+        if (std::find(unusable.begin(), unusable.end(), pack) == unusable.end()) {
+            unusable.push_back(pack);
+        }
+    };
+    table::TTableAssets probe(
+        context_.Resources, probeSettings,
+        {note, [&note](const std::string& pack, const std::string&) { note(pack); }});
     probe.stores().Scale = context_.Assets.stores().Scale;
     probe.stores().TableSize = context_.Assets.stores().TableSize;
     probe.LoadCardFaces();
+    for (const std::string& pack : unusable) {
+        MissingFile(pack);
+    }
     return {probeSettings.CardPack, probeSettings.Deck};
 }
 

@@ -311,15 +311,24 @@ TEST_F(FormOptions, AnimalsForcesRandomAndChessTurnsItIntoChangingDecks) {
     EXPECT_TRUE(form.RadioGroup2Items->button(1)->isEnabled());
 }
 
-TEST_F(FormOptions, UnavailableDesignsFallBackToTheFirstItemWithoutAMessage) {
+TEST_F(FormOptions, UnavailableDesignsFallBackToTheFirstItemAndNameTheirPackOnce) {
     TFormOptions form(Context());
     form.ComboBox1->setCurrentIndex(12); // its pack DadEdivo06A.dll is missing
     EXPECT_EQ(settings_.CardPack, 0);
     EXPECT_EQ(form.ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(missing_, std::vector<std::string>{"DadEdivo06A.dll"});
+    missing_.clear();
     form.ComboBox2->setCurrentIndex(3); // DadEdivo06B.dll is missing
     EXPECT_EQ(settings_.Deck, 0);
     EXPECT_EQ(form.ComboBox2->currentIndex(), 0);
-    EXPECT_TRUE(missing_.empty());
+    EXPECT_EQ(missing_, std::vector<std::string>{"DadEdivo06B.dll"});
+    missing_.clear();
+    // Faces and backs of one missing pack: one message for the two.
+    settings_.Deck = 3;
+    form.ComboBox1->setCurrentIndex(35);
+    EXPECT_EQ(settings_.CardPack, 0);
+    EXPECT_EQ(settings_.Deck, 0);
+    EXPECT_EQ(missing_, std::vector<std::string>{"DadEdivo06B.dll"});
 }
 
 TEST_F(FormOptions, BackgroundFallsBackWithTheMissingFileMessage) {
