@@ -1,5 +1,7 @@
 #include "engine_fixture.h"
 
+#include <algorithm>
+
 namespace viz::test {
 namespace {
 
@@ -334,3 +336,40 @@ TEST_F(GameFixture, TheFirstDealOfANewGameHasNoExchange) {
 
 } // namespace
 } // namespace viz::test
+
+namespace viz {
+namespace {
+
+// Records the order of the deal's set-up calls.
+class DealOrderHost final : public NullEngineHost {
+public:
+    std::vector<std::string> calls;
+    void DealStarting() override { calls.push_back("deal"); }
+    void RedrawHand(int seat, bool) override { calls.push_back("hand" + std::to_string(seat)); }
+};
+
+TEST(DealStarting, EveryDealAsksOnceBeforeItsHandsAreDrawn) {
+    TEngineState state;
+    DealOrderHost host;
+    test::FixedDeckSource decks;
+    TGame game{state, host, decks};
+    game.Configure({}, {});
+    game.SetPlayerRecord(1, 0, 0.0);
+    auto deals = [&] { return std::count(host.calls.begin(), host.calls.end(), "deal"); };
+    ASSERT_TRUE(game.DealRound(false));
+    EXPECT_EQ(deals(), 1);
+    ASSERT_FALSE(host.calls.empty());
+    EXPECT_EQ(host.calls.front(), "deal");
+    host.calls.clear();
+    ASSERT_TRUE(game.DealRound(true));
+    EXPECT_EQ(deals(), 1);
+    EXPECT_EQ(host.calls.front(), "deal");
+    // A deal received from a LAN server is a deal too.
+    host.calls.clear();
+    game.DealRoundFromDeck(true, state.Deck, game.Rules(), false);
+    EXPECT_EQ(deals(), 1);
+    EXPECT_EQ(host.calls.front(), "deal");
+}
+
+} // namespace
+} // namespace viz
