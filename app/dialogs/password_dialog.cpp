@@ -8,10 +8,12 @@
 #include "table/render/table_renderer.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMovie>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
@@ -45,7 +47,8 @@ enum WordRowNumber : int {
     kRowReceiveAddresses = 111,
 };
 
-constexpr int kLocalWidth = 340;
+constexpr int kLocalWidth = 340;       // the entry column and the left part of the LAN layout
+constexpr int kLocalDialogWidth = 440; // the entry column and the animated picture
 constexpr int kLanWidth = 600;
 constexpr int kLocalHeight = 295;
 constexpr int kLanHeight = 455;
@@ -237,6 +240,29 @@ void TFormPassword::BuildControls() {
     status_ = new QLabel(this);
     status_->setAlignment(Qt::AlignCenter);
     status_->hide();
+
+    // The animated picture "GPw"; with animations off it stands at its
+    // first frame.
+    if (context_.Art.BuiltinGif) {
+        pictureBytes_ = context_.Art.BuiltinGif("GPw");
+    }
+    if (!pictureBytes_.isEmpty()) {
+        auto* buffer = new QBuffer(&pictureBytes_, this);
+        buffer->open(QIODevice::ReadOnly);
+        auto* movie = new QMovie(buffer, QByteArray("gif"), this);
+        if (movie->isValid()) {
+            picture_ = new QLabel(this);
+            picture_->setObjectName(QStringLiteral("ImageGPw"));
+            picture_->setAttribute(Qt::WA_TranslucentBackground);
+            movie->setCacheMode(QMovie::CacheAll);
+            picture_->setMovie(movie);
+            if (context_.Settings.GifAnimation) {
+                movie->start();
+            } else {
+                movie->jumpToFrame(0);
+            }
+        }
+    }
 }
 
 void TFormPassword::ApplyDesign() {
@@ -245,6 +271,11 @@ void TFormPassword::ApplyDesign() {
     auto artwork = [&](std::string_view name) {
         return art.WindowArtwork ? art.WindowArtwork(name) : QImage();
     };
+    auto backdrop = [&](std::string_view name) {
+        return art.WindowBackground ? art.WindowBackground(name) : QImage();
+    };
+    const std::string title = std::string("GFormPw") +
+                              std::string(i18n::PictureSuffix(i18n::Language(settings.Language)));
     auto fallBack = [&] {
         settings.PurpleDialogs = false;
         settings.DialogDesign = 2;
@@ -254,13 +285,15 @@ void TFormPassword::ApplyDesign() {
     };
     QImage background;
     if (settings.PurpleDialogs) {
-        background = artwork("GFormPw");
+        // The wide LAN layout has its own background.
+        background = backdrop(lanMode_ ? "GFormPwL" : "GFormPw");
+        if (background.isNull() && lanMode_) {
+            background = backdrop("GFormPw");
+        }
         if (background.isNull()) {
             fallBack();
         } else {
-            header_->Picture =
-                artwork(std::string("GFormPw") +
-                        std::string(i18n::PictureSuffix(i18n::Language(settings.Language))));
+            header_->Picture = artwork(title);
         }
     } else if (settings.DialogDesign == 1) {
         header_->Picture = artwork("Pw");
@@ -268,7 +301,8 @@ void TFormPassword::ApplyDesign() {
             fallBack();
         }
     } else if (settings.DialogDesign == 3) {
-        header_->Picture = artwork("GFormPwL");
+        // The ribbon with the window's title picture over it.
+        header_->Picture = artwork(title);
         if (header_->Picture.isNull()) {
             fallBack();
         } else if (art.Builtin != nullptr) {
@@ -290,7 +324,7 @@ void TFormPassword::ApplyDesign() {
     QPalette palette = this->palette();
     if (purple_) {
         const QSize size =
-            lanMode_ ? QSize(kLanWidth, kLanHeight) : QSize(kLocalWidth, kLocalHeight);
+            lanMode_ ? QSize(kLanWidth, kLanHeight) : QSize(kLocalDialogWidth, kLocalHeight);
         palette.setBrush(QPalette::Window, QBrush(background.scaled(size, Qt::IgnoreAspectRatio,
                                                                     Qt::SmoothTransformation)));
         palette.setColor(QPalette::WindowText, kPurpleText);
@@ -346,7 +380,7 @@ void TFormPassword::ApplyLanguage() {
 }
 
 void TFormPassword::LayOut() {
-    const int width = lanMode_ ? kLanWidth : kLocalWidth;
+    const int width = lanMode_ ? kLanWidth : kLocalDialogWidth;
     const int height = lanMode_ ? kLanHeight : kLocalHeight;
     setFixedSize(width, height);
     const int left = 20;
@@ -365,10 +399,17 @@ void TFormPassword::LayOut() {
              gamesBox_, buttonAddresses_, buttonHelp_}) {
         widget->setVisible(lan);
     }
+    if (picture_ != nullptr) {
+        // Right of the entry column: beside the fields, and in the LAN
+        // layout under the address boxes.
+        const QSize size = picture_->movie()->frameRect().size();
+        const int x = kLocalWidth + (width - kLocalWidth - left - size.width()) / 2;
+        picture_->setGeometry(QRect(QPoint(x, lan ? 250 : 100), size));
+    }
     if (!lan) {
         buttonOk_->setGeometry(left, 222, 145, 30);
         buttonCancel_->setGeometry(left + 155, 222, 145, 30);
-        status_->setGeometry(10, 260, kLocalWidth - 20, 26);
+        status_->setGeometry(10, 260, width - 20, 26);
         return;
     }
     serverClient_->setGeometry(left, 214, column, 64);
@@ -529,6 +570,10 @@ bool TFormPassword::ConfirmLan() {
 }
 
 void TFormPassword::ButtonCancelClick() {
+    // The animation is cleared before the window closes.
+    if (picture_ != nullptr && picture_->movie() != nullptr) {
+        picture_->movie()->stop();
+    }
     confirmed_.reset();
     reject();
 }

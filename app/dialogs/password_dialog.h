@@ -11,6 +11,7 @@
 #include "storage/settings.h"
 #include "table/render/pictures.h"
 
+#include <QByteArray>
 #include <QDialog>
 #include <QImage>
 #include <QString>
@@ -59,9 +60,14 @@ struct TLanHooks {
 // Window artwork of the dialog designs.
 struct TDialogArt {
     const table::TPictureSource* Builtin = nullptr; // the program's own pictures
-    // A picture of the window-artwork pack; a null image when the pack or the
-    // picture is missing.
+    // A picture (PNG) of the window-artwork pack; a null image when the pack
+    // or the picture is missing.
     std::function<QImage(std::string_view name)> WindowArtwork;
+    // A background (JPEG) of the window-artwork pack; null when missing.
+    std::function<QImage(std::string_view name)> WindowBackground;
+    // The bytes of an animated GIF of the program's own resources; empty
+    // when absent.
+    std::function<QByteArray(std::string_view name)> BuiltinGif;
     // Shows the missing-file message for the window-artwork pack.
     std::function<void()> ArtworkMissing;
 };
@@ -113,6 +119,8 @@ public:
     QLabel* StatusLine() const { return status_; }
     QAbstractButton* ButtonOk() const { return buttonOk_; }
     QAbstractButton* ButtonCancel() const { return buttonCancel_; }
+    // The animated picture "GPw"; null when the program has none.
+    QLabel* Picture() const { return picture_; }
     const std::vector<QLineEdit*>& AddressBoxes() const { return addressBoxes_; }
 
 protected:
@@ -160,6 +168,8 @@ private:
     QAbstractButton* buttonCancel_ = nullptr;
     QAbstractButton* buttonHelp_ = nullptr;
     QLabel* status_ = nullptr;
+    QLabel* picture_ = nullptr;
+    QByteArray pictureBytes_;
 };
 
 // Shows the dialog modally for `context.Club.PlayerSlot`; the player when it

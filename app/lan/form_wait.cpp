@@ -36,7 +36,8 @@ const QColor kPurpleText(0xC8, 0xAF, 0x32); // 0x32AFC8 as the design's BGR colo
 // The animated picture: a ring of dots whose bright dot runs round.
 class TFormWait::Spinner : public QWidget {
 public:
-    explicit Spinner(QWidget* parent) : QWidget(parent) {
+    Spinner(QWidget* parent, bool animate) : QWidget(parent) {
+        setObjectName(QStringLiteral("Animate1"));
         setFixedSize(kSpinnerSize, kSpinnerSize);
         setAttribute(Qt::WA_TranslucentBackground);
         timer_.setInterval(kSpinnerFrameMs);
@@ -44,9 +45,13 @@ public:
             frame_ = (frame_ + 1) % kSpinnerDots;
             update();
         });
-        timer_.start();
+        // With animations off the picture stands still.
+        if (animate) {
+            timer_.start();
+        }
     }
     QColor Colour = QColor(0xC0, 0x00, 0x00);
+    int Frame() const { return frame_; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -79,9 +84,12 @@ TFormWait::TFormWait(const net::LanGame& game, const TWaitLook& look, QWidget* p
     setFixedSize(kWidth, kHeight);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    spinner_ = new Spinner(this);
+    // Over the artwork the texts and the picture take the purple design's
+    // colour, on the plain face black and red.
+    const bool onArtwork = !look_.Background.isNull();
+    spinner_ = new Spinner(this, look_.Animate);
     spinner_->move(8, (kHeight - kSpinnerSize) / 2);
-    if (look_.Purple) {
+    if (onArtwork) {
         spinner_->Colour = kPurpleText;
     }
 
@@ -94,11 +102,9 @@ TFormWait::TFormWait(const net::LanGame& game, const TWaitLook& look, QWidget* p
         line->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         line->setFont(font);
         line->setGeometry(64, 2 + i * 16, 370, 16);
-        if (look_.Purple) {
-            QPalette palette = line->palette();
-            palette.setColor(QPalette::WindowText, kPurpleText);
-            line->setPalette(palette);
-        }
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::WindowText, onArtwork ? kPurpleText : QColor(Qt::black));
+        line->setPalette(palette);
         lines_[static_cast<std::size_t>(i)] = line;
     }
 
@@ -223,9 +229,18 @@ void TFormWait::showEvent(QShowEvent* event) {
     timer1_.start();
 }
 
+QWidget* TFormWait::Picture() const {
+    return spinner_;
+}
+
+int TFormWait::PictureFrame() const {
+    return spinner_->Frame();
+}
+
 void TFormWait::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (look_.Purple && !look_.Background.isNull()) {
+    if (!look_.Background.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(rect(), look_.Background);
     } else {
         p.fillRect(rect(), kFaceColour);

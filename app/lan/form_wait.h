@@ -22,9 +22,10 @@ namespace viz::app {
 // How the window looks: the dialog design of the settings.
 struct TWaitLook {
     i18n::Language Language = i18n::kEnglish;
-    bool Purple = false;     // the purple dialog design
+    bool Purple = false;     // the purple dialog design (its buttons)
     bool NewButtons = false; // the alternative button skins
-    QImage Background;       // purple: the "GFormWait" artwork; null: plain face
+    bool Animate = true;     // the animated picture runs (GifAnimation)
+    QImage Background;       // the "GFormWait" artwork in every design; null: plain face
 };
 
 class TFormWait : public QDialog {
@@ -61,6 +62,9 @@ public:
     QAbstractButton* ButtonOk() const { return buttonOk_; }
     QAbstractButton* ButtonCancel() const { return buttonCancel_; }
     const QTimer& Timer1() const { return timer1_; }
+    // The animated picture and its frame, for tests.
+    QWidget* Picture() const;
+    int PictureFrame() const;
 
     // Esc and the window's close box act as Cancel, and only while Cancel is
     // enabled (a server with admitted players goes on with Ok).

@@ -17,23 +17,6 @@ namespace {
 constexpr int kRowIncorrectPort = 78;
 constexpr std::size_t kAddressBoxes = 6;
 
-TWaitLook LookOf(const TLanSetupEnvironment& environment) {
-    TWaitLook look;
-    if (environment.Settings != nullptr) {
-        const storage::TSettings& settings = *environment.Settings;
-        look.Language = i18n::Language(settings.Language);
-        look.NewButtons = settings.NewButtons;
-        look.Purple = settings.PurpleDialogs;
-    }
-    if (look.Purple && environment.WaitArtwork) {
-        look.Background = environment.WaitArtwork();
-    }
-    if (look.Background.isNull()) {
-        look.Purple = false;
-    }
-    return look;
-}
-
 // Clears the window's notice observer however the waiting ends.
 class ObserverGuard {
 public:
@@ -51,7 +34,7 @@ bool StartAndWait(TForm1& form, const TLanSetupEnvironment& environment,
     TLanLink& lan = form.Lan();
     const std::string name =
         environment.Settings != nullptr ? environment.Settings->PlayerName : std::string();
-    const TWaitLook look = LookOf(environment);
+    const TWaitLook look = WaitLookFor(environment);
     if (request.Port < 1 || request.Port > 65535) {
         return false;
     }
@@ -88,6 +71,30 @@ bool StartAndWait(TForm1& form, const TLanSetupEnvironment& environment,
 }
 
 } // namespace
+
+TWaitLook WaitLookFor(const TLanSetupEnvironment& environment) {
+    TWaitLook look;
+    if (environment.WaitArtwork) {
+        look.Background = environment.WaitArtwork();
+    }
+    if (environment.Settings == nullptr) {
+        return look;
+    }
+    storage::TSettings& settings = *environment.Settings;
+    const bool needsPack = settings.PurpleDialogs || settings.DialogDesign == 1;
+    if (look.Background.isNull() && needsPack) {
+        settings.PurpleDialogs = false;
+        settings.DialogDesign = 2;
+        if (environment.ArtworkMissing) {
+            environment.ArtworkMissing();
+        }
+    }
+    look.Language = i18n::Language(settings.Language);
+    look.NewButtons = settings.NewButtons;
+    look.Purple = settings.PurpleDialogs;
+    look.Animate = settings.GifAnimation;
+    return look;
+}
 
 TLanHooks MakeLanHooks(TForm1& form, TLanSetupEnvironment environment) {
     TLanHooks hooks;

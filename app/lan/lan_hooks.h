@@ -4,6 +4,7 @@
 // the machine's own addresses for the address boxes.
 
 #include "app/dialogs/password_dialog.h"
+#include "app/lan/form_wait.h"
 #include "storage/settings.h"
 
 #include <QImage>
@@ -19,11 +20,14 @@ class TForm1;
 struct TLanSetupEnvironment {
     // The settings of the run: the player's name (the welcome dialog stores
     // the typed name before it hands the entry over), the language and the
-    // dialog design. Must outlive the hooks.
-    const storage::TSettings* Settings = nullptr;
-    // The waiting window's artwork "GFormWait" for the purple design; a null
-    // image leaves the plain face.
+    // dialog design, which falls back to grey design 2 when the artwork pack
+    // is missing. Must outlive the hooks.
+    storage::TSettings* Settings = nullptr;
+    // The waiting window's background "GFormWait" of the artwork pack, shown
+    // in every dialog design; a null image when the pack is missing.
     std::function<QImage()> WaitArtwork;
+    // Shows the missing-file message for the artwork pack.
+    std::function<void()> ArtworkMissing;
     // Tells the player that the port cannot be listened on; a message box
     // when not set.
     std::function<void(const QString& text)> Warn;
@@ -37,6 +41,13 @@ struct TLanSetupEnvironment {
 // window calls `StartLanServerGame()` (server) or `ShowLanClientTable()`
 // (client). Cancel in the waiting window cancels the link and returns false.
 TLanHooks MakeLanHooks(TForm1& form, TLanSetupEnvironment environment);
+
+// The waiting window's look for the settings in force: "GFormWait" as the
+// background in every design. When it cannot be had and the design needs
+// the artwork pack (purple, grey 1) the design falls back to grey 2 with the
+// missing-file message, as the other windows do; grey 2 and 3 then show the
+// plain face.
+TWaitLook WaitLookFor(const TLanSetupEnvironment& environment);
 
 // The machine's own addresses for the six boxes: the IPv4 addresses of its
 // running interfaces (loop-back ones excepted, at most five), then

@@ -48,7 +48,7 @@ TEST_F(PasswordDialogTest, NewPlayerFieldsStartFromTheLastTypedName) {
     EXPECT_EQ(dialog.EditPassword()->maxLength(), 5);
     EXPECT_FALSE(dialog.StatusLine()->isVisibleTo(&dialog));
     EXPECT_FALSE(dialog.LanMode());
-    EXPECT_EQ(dialog.size(), QSize(340, 295));
+    EXPECT_EQ(dialog.size(), QSize(440, 295));
 
     settings_.PlayerName = "A name of twenty-one";
     settings_.PlayerName += "!";
@@ -288,12 +288,14 @@ TEST_F(PasswordDialogTest, MissingWindowArtworkFallsBackToTheSecondGreyDesign) {
     // With the pack's background the purple design stays.
     settings_.PurpleDialogs = true;
     std::vector<std::string> asked;
-    context.Art.WindowArtwork = [&](std::string_view name) {
+    auto picture = [&](std::string_view name) {
         asked.emplace_back(name);
-        QImage picture(20, 20, QImage::Format_RGB32);
-        picture.fill(QColor(90, 0, 140));
-        return picture;
+        QImage image(20, 20, QImage::Format_RGB32);
+        image.fill(QColor(90, 0, 140));
+        return image;
     };
+    context.Art.WindowBackground = picture;
+    context.Art.WindowArtwork = picture;
     TFormPassword purple(context);
     EXPECT_TRUE(settings_.PurpleDialogs);
     EXPECT_EQ(missing, 1);

@@ -101,7 +101,7 @@ protected:
         ASSERT_TRUE(form.MenuShown());
     }
 
-    static TLanSetupEnvironment Environment(const storage::TSettings& settings,
+    static TLanSetupEnvironment Environment(storage::TSettings& settings,
                                             std::vector<QString>* warnings) {
         TLanSetupEnvironment environment;
         environment.Settings = &settings;

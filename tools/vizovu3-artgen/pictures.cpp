@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -1125,6 +1126,71 @@ QImage Radio(int state) {
 
 } // namespace
 
+// The welcome dialog's picture: a key goes into a padlock, turns, and the
+// shackle springs open; then it starts over.
+std::vector<QImage> PasswordLock() {
+    const int frames = 16;
+    std::vector<QImage> out;
+    for (int i = 0; i < frames; ++i) {
+        QImage img = NewImage(QSize(100, 75), QColor(28, 30, 60));
+        QPainter p(&img);
+        Smooth(p);
+        QLinearGradient plate(0, 0, 0, 75);
+        plate.setColorAt(0, QColor(52, 58, 110));
+        plate.setColorAt(1, QColor(20, 22, 48));
+        p.setBrush(plate);
+        p.setPen(QPen(kGold, 2));
+        p.drawRoundedRect(QRectF(1, 1, 98, 73), 8, 8);
+
+        const double slide = std::min(1.0, i / 5.0);             // key moves in
+        const double turn = std::clamp((i - 5) / 4.0, 0.0, 1.0); // key turns
+        const double open = std::clamp((i - 9) / 3.0, 0.0, 1.0); // shackle lifts
+        // Shackle.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(190, 195, 205), 5, Qt::SolidLine, Qt::FlatCap));
+        QPainterPath shackle;
+        const double lift = 9 * open;
+        shackle.moveTo(54, 38 - lift);
+        shackle.lineTo(54, 24 - lift);
+        shackle.arcTo(QRectF(54, 8 - lift, 24, 32), 180, -180);
+        shackle.lineTo(78, 38 - (open > 0 ? lift + 4 : 0));
+        p.drawPath(shackle);
+        // Body.
+        QLinearGradient body(48, 0, 84, 0);
+        body.setColorAt(0, kDarkGold);
+        body.setColorAt(0.45, QColor(255, 230, 140));
+        body.setColorAt(1, kDarkGold);
+        p.setBrush(body);
+        p.setPen(QPen(QColor(110, 70, 10), 1.5));
+        p.drawRoundedRect(QRectF(46, 34, 40, 32), 5, 5);
+        p.setBrush(QColor(40, 25, 5));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(66, 46), 3.5, 3.5);
+        p.drawRect(QRectF(64.8, 47, 2.4, 8));
+        // Key: a ring and a shaft that ends in the keyhole.
+        p.save();
+        p.translate(18 + 40 * slide, 50);
+        p.scale(1.0, std::cos(turn * M_PI / 2) * 0.8 + 0.2);
+        p.setPen(QPen(QColor(120, 80, 10), 1.2));
+        p.setBrush(kGold);
+        p.drawEllipse(QPointF(-10, 0), 8, 8);
+        p.setBrush(QColor(28, 30, 60));
+        p.drawEllipse(QPointF(-10, 0), 3, 3);
+        p.setBrush(kGold);
+        p.drawRect(QRectF(-2, -2, 12, 4));
+        p.drawRect(QRectF(5, 2, 2, 4));
+        p.restore();
+        if (open > 0.99) {
+            // A spark on the open lock.
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 250, 200, 230 - 40 * (i - 12)));
+            p.drawPolygon(Star(QPointF(82, 20), 7, 2, 4));
+        }
+        out.push_back(img);
+    }
+    return out;
+}
+
 void GeneratePictures(Output& out) {
     // Frames and clocks of the table.
     out.png("Table", "RamkaERSm", Ramka(QSize(130, 90), QColor(120, 10, 20)));
@@ -1235,6 +1301,7 @@ void GeneratePictures(Output& out) {
                         ShadowText(p, QRectF(0, 8, 240, 70), "TOP 10", kGold);
                     }),
             10);
+    out.gif("Animations", "GPw", PasswordLock(), 12);
     for (char c = 'A'; c <= 'G'; ++c)
         out.gif("Club emblems", QString("GClub") + c, ClubEmblem(c), 12);
     out.gif("Club emblems", "GSirenaB", Siren(QColor(40, 110, 240)), 12);
