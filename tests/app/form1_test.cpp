@@ -4,6 +4,8 @@
 
 #include "app/dialogs/password_dialog.h"
 #include "app/form1.h"
+#include "app/options/form_options.h"
+#include "app/passport/passport_window.h"
 #include "engine/strategy.h"
 #include "storage/club_file.h"
 #include "storage/club_format.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
@@ -358,6 +361,74 @@ TEST_F(Form1Test, AMissingClubFileStopsTheProgram) {
     });
     QTest::qWait(600);
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(Form1Test, OptionsPassportButtonOpensThePassportWindowOverOptions) {
+    TForm1 form(dir_, QuickEnvironment());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    QTest::mouseClick(&form, Qt::LeftButton);
+    ASSERT_TRUE(form.MenuShown());
+
+    bool optionsShown = false;
+    bool passportEnabled = false;
+    bool passportShown = false;
+    bool overOptions = false;
+    // Closes the passport window (and any box about missing artwork) as soon
+    // as it is up.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* passport = dynamic_cast<passport::TFormServerInfo*>(modal)) {
+            passportShown = true;
+            overOptions = dynamic_cast<options::TFormOptions*>(passport->parentWidget()) != nullptr;
+            passport->close();
+        } else if (modal != nullptr && modal->objectName() == QStringLiteral("Attention")) {
+            modal->close();
+        }
+    });
+    QTimer::singleShot(0, [&] {
+        auto* options = dynamic_cast<options::TFormOptions*>(QApplication::activeModalWidget());
+        ASSERT_NE(options, nullptr);
+        optionsShown = true;
+        passportEnabled = options->Button4->isEnabled();
+        closer.start(5);
+        options->Button4->click();
+        closer.stop();
+        options->close();
+    });
+    QTest::mouseClick(Button(form, "Button10"), Qt::LeftButton);
+    EXPECT_TRUE(optionsShown);
+    EXPECT_TRUE(passportEnabled);
+    EXPECT_TRUE(passportShown);
+    // Over the Options window, not hidden behind it.
+    EXPECT_TRUE(overOptions);
+}
+
+TEST_F(Form1Test, TheAttributesBoxShowsItsTwoLines) {
+    // A club file the player cannot write: the start says so in two lines.
+    fs::permissions(dir_ / "Vizovu3.clb",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    QString shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    closer.start(5);
+    TForm1 form(dir_, QuickEnvironment());
+    form.show();
+    for (int i = 0; i < 200 && shown.isEmpty(); ++i) {
+        QTest::qWait(5);
+    }
+    closer.stop();
+    const QString path = QString::fromStdString((dir_ / "Vizovu3.clb").string());
+    EXPECT_EQ(shown,
+              "The file \"" + path +
+                  "\" has incorrect attributes!\nThe work of the program will be incorrect!");
 }
 
 } // namespace
