@@ -1,13 +1,14 @@
 #include "table/attention.h"
 
+#include "table/button/dad_edivo_button.h"
 #include "table/message_box.h"
+#include "table/render/pictures.h"
 
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -93,8 +94,15 @@ void ShowAttention(const QString& firstText, const QString& secondText, const QS
     addLine(first, false);
     addLine(second, false);
     addLine(link, true);
-    auto* ok = new QPushButton("Ok", &box);
-    ok->setFixedWidth(width - 10);
+    // The program's own owner-drawn button, red with a white caption.
+    auto* ok = new button::TDadEdivoButton(QStringLiteral("Ok"), &box);
+    ok->setObjectName(QStringLiteral("Ok"));
+    ok->SetColorSB(button::TColorSB::WxlRed);
+    ok->SetFontColor(Qt::white);
+    ok->SetColorMouse(ColorRef(0x00FFFF));
+    ok->SetLightFont(true);
+    ok->setFont(font);
+    ok->setFixedSize(width - 10, button::StandardHeight(button::THeightSB::Wxl30));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignHCenter);

@@ -2,6 +2,7 @@
 // and the other break kinds as one line break.
 
 #include "table/attention.h"
+#include "table/button/dad_edivo_button.h"
 #include "table/message_box.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -93,6 +95,25 @@ TEST(MessageBoxes, TheAttentionBoxBreaksItsLinesAndMeasuresTheWidestPart) {
         std::max(metrics.horizontalAdvance("The file \"x\" has incorrect attributes!"),
                  metrics.horizontalAdvance(longPart));
     EXPECT_EQ(width, AttentionClientWidth(widest));
+}
+
+TEST(MessageBoxes, TheAttentionBoxClosesWithItsOwnerDrawnOk) {
+    bool found = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        auto* ok = modal->findChild<button::TDadEdivoButton*>(QStringLiteral("Ok"));
+        ASSERT_NE(ok, nullptr);
+        found = true;
+        EXPECT_EQ(ok->text(), "Ok");
+        EXPECT_EQ(ok->width(), modal->width() - 10);
+        EXPECT_EQ(ok->ColorSB(), button::ColourStyle::WxlRed);
+        EXPECT_TRUE(ok->LightFont());
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    ShowAttention("Can`t find the file VizIZerov1.dll", {}, {});
+    EXPECT_TRUE(found);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace
