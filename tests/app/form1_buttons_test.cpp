@@ -6,10 +6,12 @@
 #include "app/dialogs/password_dialog.h"
 #include "app/form1.h"
 #include "storage/settings_file.h"
+#include "table/flight/form_speed.h"
 #include "table/layout/table_layout.h"
 #include "tests/support/main_window_support.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <filesystem>
@@ -161,6 +163,39 @@ TEST_F(Form1ButtonsTest, TheCodeTypedOnTheSendButtonShowsTheOtherHands) {
     QTest::keyClicks(send, QStringLiteral("81479"));
     EXPECT_EQ(hand1->Canvas(), backs1);
     EXPECT_EQ(hand2->Canvas(), backs2);
+}
+
+TEST_F(Form1ButtonsTest, TheSpeedWindowFromThePopupReportsTheMissingArtworkPack) {
+    storage::TSettings settings;
+    settings.PurpleDialogs = true; // the artwork pack is not in the folder
+    WriteSettings(settings);
+    TFormEnvironment environment = test::QuickFormEnvironment();
+    QStringList notices;
+    environment.Attention = [&](const QString& line) { notices << line; };
+    TForm1 form(dir_, environment);
+    ToMenu(form);
+    QAction* speed = nullptr;
+    for (QAction* action : form.findChildren<QAction*>()) {
+        if (action->text() == QStringLiteral("Speed")) {
+            speed = action;
+        }
+    }
+    ASSERT_NE(speed, nullptr);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* window = dynamic_cast<flight::TFormSpeed*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        shown = true;
+        // The grey design it fell back to: the face colour and a red "Ok".
+        EXPECT_EQ(window->Button1->ColorSB(), button::ColourStyle::WxlRed);
+        window->Button1Click();
+    });
+    speed->trigger();
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].endsWith(QStringLiteral("VizIZerov1.dll"))) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].startsWith(QStringLiteral("Can`t find the file")))
+        << notices[0].toStdString();
 }
 
 } // namespace
