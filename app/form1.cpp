@@ -957,6 +957,7 @@ TPasswordContext TForm1::PasswordContext() {
         return png.Image;
     };
     context.Art.ArtworkMissing = [this] { windowContext_.MissingFile(table::kPackWindowArt); };
+    context.Art.TouchEffect = [this] { ShowTouchEffect(); };
     context.Art.WindowBackground = [this](std::string_view name) {
         QImage image;
         table::LoadPackJpeg(resources_, name, table::kPackWindowArt, image);
@@ -974,6 +975,7 @@ TPasswordContext TForm1::PasswordContext() {
     TLanSetupEnvironment lan;
     lan.Settings = &settings_;
     lan.ArtworkMissing = context.Art.ArtworkMissing;
+    lan.TouchEffect = context.Art.TouchEffect;
     lan.WaitArtwork = [this] {
         QImage image;
         table::LoadPackJpeg(resources_, "GFormWait", table::kPackWindowArt, image);
@@ -1138,7 +1140,8 @@ void TForm1::WriteGameHistory() {
     entry.Ac = settings_.NetGame ? 3 : 0;
     const auto result =
         storage::WriteHistory(programDir_, std::span(&entry, 1), 1, storage::CurrentHistoryStamp());
-    if (result.Status == storage::HistoryWriteStatus::Failed) {
+    // With every numbered file full the entry has nowhere to go either.
+    if (result.Status != storage::HistoryWriteStatus::Written) {
         // This message has no word-table row; it is shown as written.
         table::ShowMessageBox(this, QMessageBox::Warning, windowTitle(),
                               QStringLiteral("Cann`t save history!"));

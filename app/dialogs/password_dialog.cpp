@@ -225,13 +225,23 @@ void TFormPassword::BuildControls() {
         context_.Settings.PurpleDialogs ? DialogButtonLook::Purple : DialogButtonLook::Red;
     const bool newButtons = context_.Settings.NewButtons;
     buttonAddresses_ = MakeDialogButton(this, QString(), look, newButtons);
-    connect(buttonAddresses_, &QAbstractButton::clicked, this, [this] { ButtonAddressesClick(); });
+    connect(buttonAddresses_, &QAbstractButton::clicked, this, [this] {
+        Salute();
+        ButtonAddressesClick();
+    });
     buttonOk_ = MakeDialogButton(this, QStringLiteral("Ok"), look, newButtons);
-    connect(buttonOk_, &QAbstractButton::clicked, this, [this] { ButtonOkClick(); });
+    connect(buttonOk_, &QAbstractButton::clicked, this, [this] {
+        Salute();
+        ButtonOkClick();
+    });
     buttonCancel_ = MakeDialogButton(this, QString(), look, newButtons);
-    connect(buttonCancel_, &QAbstractButton::clicked, this, [this] { ButtonCancelClick(); });
+    connect(buttonCancel_, &QAbstractButton::clicked, this, [this] {
+        Salute();
+        ButtonCancelClick();
+    });
     buttonHelp_ = MakeDialogButton(this, QStringLiteral("?"), look, newButtons);
     connect(buttonHelp_, &QAbstractButton::clicked, this, [this] {
+        Salute();
         if (context_.Lan.OpenRouterGuide) {
             context_.Lan.OpenRouterGuide();
         }
@@ -509,6 +519,12 @@ void TFormPassword::ShowStatusText(const QString& text, EntryField focus) {
     status_->setText(text);
     status_->show();
     FocusField(focus);
+}
+
+void TFormPassword::Salute() {
+    if (context_.Settings.SaluteButtons && context_.Art.TouchEffect) {
+        context_.Art.TouchEffect();
+    }
 }
 
 void TFormPassword::ButtonOkClick() {

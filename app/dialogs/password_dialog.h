@@ -70,6 +70,9 @@ struct TDialogArt {
     std::function<QByteArray(std::string_view name)> BuiltinGif;
     // Shows the missing-file message for the window-artwork pack.
     std::function<void()> ArtworkMissing;
+    // The click effect at the pointer; the dialog plays it from its buttons
+    // when SaluteButtons is on.
+    std::function<void()> TouchEffect;
 };
 
 struct TPasswordContext {
@@ -106,6 +109,8 @@ public:
     void AddressEdited(const QString& text);
     void PortEdited(const QString& text);
     void ButtonAddressesClick();
+    // The click effect of a button, when SaluteButtons is on.
+    void Salute();
 
     // Controls, for the caller's tests and pictures.
     QLineEdit* EditName() const { return editName_; }

@@ -116,6 +116,13 @@ TFormWait::TFormWait(const net::LanGame& game, const TWaitLook& look, QWidget* p
     buttonCancel_ = MakeDialogButton(this, Word(kRowCancel), buttonLook, look_.NewButtons);
     buttonCancel_->setObjectName(QStringLiteral("ButtonCancel"));
     buttonCancel_->setGeometry(444, 38, 88, 28);
+    for (QAbstractButton* button : {buttonOk_, buttonCancel_}) {
+        connect(button, &QAbstractButton::clicked, this, [this] {
+            if (look_.TouchEffect) {
+                look_.TouchEffect();
+            }
+        });
+    }
     connect(buttonOk_, &QAbstractButton::clicked, this, [this] { ButtonOkClick(); });
     connect(buttonCancel_, &QAbstractButton::clicked, this, [this] { ButtonCancelClick(); });
 

@@ -26,6 +26,8 @@ struct TWaitLook {
     bool NewButtons = false; // the alternative button skins
     bool Animate = true;     // the animated picture runs (GifAnimation)
     QImage Background;       // the "GFormWait" artwork in every design; null: plain face
+    // The click effect of the buttons; empty when SaluteButtons is off.
+    std::function<void()> TouchEffect;
 };
 
 class TFormWait : public QDialog {

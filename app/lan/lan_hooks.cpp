@@ -93,6 +93,9 @@ TWaitLook WaitLookFor(const TLanSetupEnvironment& environment) {
     look.NewButtons = settings.NewButtons;
     look.Purple = settings.PurpleDialogs;
     look.Animate = settings.GifAnimation;
+    if (settings.SaluteButtons) {
+        look.TouchEffect = environment.TouchEffect;
+    }
     return look;
 }
 

@@ -28,6 +28,9 @@ struct TLanSetupEnvironment {
     std::function<QImage()> WaitArtwork;
     // Shows the missing-file message for the artwork pack.
     std::function<void()> ArtworkMissing;
+    // The click effect at the pointer (the waiting window's buttons play it
+    // when SaluteButtons is on).
+    std::function<void()> TouchEffect;
     // Tells the player that the port cannot be listened on; a message box
     // when not set.
     std::function<void(const QString& text)> Warn;

@@ -1,6 +1,7 @@
 #include "app/dialogs/password_dialog.h"
 #include "club_fixture.h"
 #include "storage/safe_file.h"
+#include "table/button/dad_edivo_button.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,6 +35,24 @@ protected:
     storage::TSettings settings_;
     storage::TClubState club_;
 };
+
+TEST_F(PasswordDialogTest, ButtonsPlayTheClickEffectOnlyWithSaluteButtons) {
+    for (const bool salute : {true, false}) {
+        SCOPED_TRACE(salute);
+        settings_.SaluteButtons = salute;
+        auto context = Context(6);
+        int effects = 0;
+        context.Art.TouchEffect = [&] { ++effects; };
+        TFormPassword dialog(context);
+        int clicks = 0;
+        for (auto* button : dialog.findChildren<button::TDadEdivoButton*>()) {
+            button->click();
+            ++clicks;
+        }
+        ASSERT_GE(clicks, 3); // Ok, Cancel, "?" at least
+        EXPECT_EQ(effects, salute ? clicks : 0);
+    }
+}
 
 TEST_F(PasswordDialogTest, NewPlayerFieldsStartFromTheLastTypedName) {
     settings_.PlayerName = "  Greta ";

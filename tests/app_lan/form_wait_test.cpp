@@ -2,6 +2,8 @@
 // one-second notice and what Ok, Cancel and Esc do.
 
 #include "app/lan/form_wait.h"
+#include "app/lan/lan_hooks.h"
+#include "storage/settings.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -82,6 +84,23 @@ TEST(FormWait, OkSucceedsOnlyOnceAPlayerIsAdmittedAndCancelIsThenRefused) {
     wait.ButtonOkClick();
     EXPECT_TRUE(wait.Succeeded());
     EXPECT_EQ(wait.result(), QDialog::Accepted);
+}
+
+TEST(FormWait, ButtonsPlayTheClickEffectOnlyWithSaluteButtons) {
+    for (const bool salute : {true, false}) {
+        SCOPED_TRACE(salute);
+        storage::TSettings settings;
+        settings.SaluteButtons = salute;
+        int effects = 0;
+        TLanSetupEnvironment environment;
+        environment.Settings = &settings;
+        environment.TouchEffect = [&] { ++effects; };
+        net::LanGame game;
+        TFormWait wait(game, WaitLookFor(environment));
+        wait.ShowAsClient();
+        wait.ButtonCancel()->click();
+        EXPECT_EQ(effects, salute ? 1 : 0);
+    }
 }
 
 TEST(FormWait, CancelAndEscCancelTheLinkAndFail) {
