@@ -6,6 +6,7 @@
 #include "app/options/options_rules.h"
 #include "app/options/options_words.h"
 #include "app/options/pack_files.h"
+#include "app/wait_cursor.h"
 #include "i18n/word_table.h"
 #include "table/attention.h"
 #include "table/core/card_resources.h"
@@ -471,12 +472,14 @@ bool TFormOptions::DownloadPack(int n) {
     if (context_.Settings.SaluteButtons && context_.TouchEffect) {
         context_.TouchEffect();
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok =
-        !context_.DownloadBase.empty() && DownloadFile(DownloadUrl(context_.DownloadBase, file),
-                                                       DownloadTarget(context_.Resources, file));
+    bool ok = false;
+    {
+        const app::TWaitCursor wait(context_.Resources, context_.Settings.OwnCursor);
+        ok = !context_.DownloadBase.empty() &&
+             DownloadFile(DownloadUrl(context_.DownloadBase, file),
+                          DownloadTarget(context_.Resources, file));
+    }
     PlaySound(ok ? "WToMenK" : "WWrongs");
-    QApplication::restoreOverrideCursor();
     RefreshDownloadButtons();
     Effect(TOptionsEffect::RadioList); // a station list may have arrived
     return ok;
