@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QMovie>
 #include <QPainter>
 #include <QTime>
 #include <algorithm>
@@ -44,13 +43,13 @@ void TForm1::CreateMenuControls() {
         tile->setAttribute(Qt::WA_OpaquePaintEvent);
     }
     imClock1_->setAttribute(Qt::WA_OpaquePaintEvent);
-    for (auto& label : gifAnimators_) {
-        label = new QLabel(this);
-        label->setAttribute(Qt::WA_TranslucentBackground);
+    for (std::size_t i = 0; i < gifAnimators_.size(); ++i) {
+        gifAnimators_[i] = new table::TImageControl(this);
+        gifAnimators_[i]->setAttribute(Qt::WA_OpaquePaintEvent);
+        gifAnimators_[i]->setObjectName(QStringLiteral("RxGIFAn%1").arg(i + 1));
     }
-    menuAnimation_ = std::make_unique<TMenuAnimation>(resources_);
-    table::LoadPackGif(resources_, "GifMenu1", "", gifMenu_[0]);
-    table::LoadPackGif(resources_, "GifMenu2", "", gifMenu_[1]);
+    // The animation's pictures are decoded when the menu is first laid out,
+    // so the intro comes up without waiting for them.
 
     imRadio_ = new table::TImageControl(this);
     imRadio_->setObjectName(QStringLiteral("ImRadio"));
@@ -85,13 +84,24 @@ void TForm1::HideMenuPictures() {
     }
     for (std::size_t i = 0; i < gifAnimators_.size(); ++i) {
         gifAnimators_[i]->hide();
-        if (QMovie* movie = gifMenu_[i].movie()) {
-            movie->stop();
-        }
+        gifMenu_[i].Stop();
     }
 }
 
 void TForm1::LayOutMenuPictures() {
+    if (!menuAnimation_) {
+        menuAnimation_ = std::make_unique<TMenuAnimation>(resources_);
+        const char* names[2] = {"GifMenu1", "GifMenu2"};
+        for (std::size_t i = 0; i < gifMenu_.size(); ++i) {
+            std::span<const std::uint8_t> bytes;
+            pe::ModuleOpenResult pack;
+            if (resources_.findBytes(pe::GifType(), names[i], "", bytes, pack).ok()) {
+                gifMenu_[i].SetBytes(QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<qsizetype>(bytes.size())));
+            }
+        }
+        menuClock_.start();
+    }
     const layout::TGeometry& g = geometry_;
     const int h = layout::RoundEven(30 * g.Scale);
     auto drawPicture = [this](table::TImageControl& control, const QRect& rect,
@@ -179,11 +189,9 @@ void TForm1::LayOutMenuPictures() {
         QRect(layout::FixedX(g, 7, 160), layout::FixedY(g, 290, 200), 160, 200),
         QRect(layout::FixedX(g, 592, 160), layout::FixedY(g, 290, 200), 160, 200)};
     for (std::size_t i = 0; i < gifAnimators_.size(); ++i) {
-        gifAnimators_[i]->setGeometry(gifPlaces[i]);
-        if (QMovie* movie = gifMenu_[i].movie()) {
-            gifAnimators_[i]->setMovie(movie);
-            movie->start();
-        }
+        gifAnimators_[i]->Place(gifPlaces[i]);
+        renderer_.PaintBackgroundCrop(*gifAnimators_[i]);
+        gifMenu_[i].Start(*gifAnimators_[i], menuClock_.elapsed());
         gifAnimators_[i]->show();
     }
     LayOutMenuIndicators();
@@ -195,6 +203,9 @@ void TForm1::AnimateMenu() {
         return;
     }
     menuAnimation_->StepTiles(menuTiles_, renderer_);
+    for (std::size_t i = 0; i < gifMenu_.size(); ++i) {
+        gifMenu_[i].Step(*gifAnimators_[i], menuClock_.elapsed());
+    }
     if (imClock1_->isVisible()) {
         const QTime now = QTime::currentTime();
         menuAnimation_->DrawTimeClock(*imClock1_, renderer_, now);
@@ -204,6 +215,8 @@ void TForm1::AnimateMenu() {
             ShowStatsPanel(now.minute() % 7 + 1);
         }
     }
+    // Everything that moved reaches the screen now, in one pass.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
 void TForm1::ShowStatsPanel(int figure) {

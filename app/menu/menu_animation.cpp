@@ -52,17 +52,42 @@ void TMenuAnimation::StepTiles(const TTiles& tiles, const table::TTableRenderer&
     if (tileFrames_.isNull()) {
         return;
     }
+    MakeTileImages(tiles, renderer);
     for (int i = 0; i < 6; ++i) {
-        table::TImageControl& tile = *tiles[i];
-        renderer.PaintBackgroundCrop(tile);
-        QPainter painter(&tile.Canvas());
-        const int frame = kTileCycle[phase_][i];
-        painter.drawImage(QPoint(0, 0), tileFrames_,
-                          QRect(frame * kTileWidth, 0, kTileWidth, kTileHeight));
-        painter.end();
-        tile.Refresh();
+        // The canvas shares the finished picture; marked only, so the six
+        // tiles, and whatever else moved in this tick, reach the screen in
+        // one repaint.
+        tiles[i]->Canvas() = tileImages_[phase_][i];
+        tiles[i]->update();
     }
     phase_ = (phase_ + 1) % 6;
+}
+
+void TMenuAnimation::MakeTileImages(const TTiles& tiles, const table::TTableRenderer& renderer) {
+    bool current = tileBackground_ == renderer.Background().cacheKey();
+    for (int i = 0; i < 6 && current; ++i) {
+        current = tilePlaces_[i] == tiles[i]->geometry();
+    }
+    if (current) {
+        return;
+    }
+    tileBackground_ = renderer.Background().cacheKey();
+    for (int i = 0; i < 6; ++i) {
+        table::TImageControl& tile = *tiles[i];
+        tilePlaces_[i] = tile.geometry();
+        renderer.PaintBackgroundCrop(tile);
+        // Opaque over the background, so a repaint copies them plainly.
+        const QImage crop = tile.Canvas().convertToFormat(QImage::Format_RGB32);
+        for (int phase = 0; phase < 6; ++phase) {
+            QImage image = crop.copy();
+            QPainter painter(&image);
+            const int frame = kTileCycle[phase][i];
+            painter.drawImage(QPoint(0, 0), tileFrames_,
+                              QRect(frame * kTileWidth, 0, kTileWidth, kTileHeight));
+            painter.end();
+            tileImages_[phase][i] = std::move(image);
+        }
+    }
 }
 
 const QImage& TMenuAnimation::Picture(const std::string& name) const {
@@ -101,7 +126,7 @@ void TMenuAnimation::DrawTimeClock(table::TImageControl& clock,
         painter.drawImage(55, 24, Picture("GBClockP"));
     }
     painter.end();
-    clock.Refresh();
+    clock.update();
 }
 
 void TMenuAnimation::DrawStatsPanel(table::TImageControl& panel,

@@ -1,10 +1,13 @@
 // The pack download through libcurl: one synchronous transfer into a
-// temporary file, renamed over the target on success.
+// temporary file, renamed over the target on success. libcurl (with its TLS
+// and other libraries) is loaded on the first download, not when the
+// program starts.
 
 #include "app/options/pack_files.h"
 
 #include <cstdio>
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <system_error>
 
 namespace viz::options {
@@ -28,15 +31,49 @@ std::size_t WriteBytes(char* data, std::size_t size, std::size_t count, void* us
     return std::fwrite(data, 1, bytes, sink->File);
 }
 
-bool CurlReady() {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
+// The libcurl calls the download makes.
+struct TCurlApi {
+    decltype(&::curl_global_init) global_init = nullptr;
+    decltype(&::curl_easy_init) easy_init = nullptr;
+    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&::curl_easy_perform) easy_perform = nullptr;
+    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+};
+
+template <typename F> bool Resolve(void* library, const char* name, F& function) {
+    function = reinterpret_cast<F>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// libcurl, loaded and set up once; null when it is missing or fails.
+const TCurlApi* Curl() {
+    static const TCurlApi* const api = []() -> const TCurlApi* {
+        static TCurlApi loaded;
+        void* library = nullptr;
+        for (const char* name : {"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"}) {
+            library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+            if (library) {
+                break;
+            }
+        }
+        if (!library || !Resolve(library, "curl_global_init", loaded.global_init) ||
+            !Resolve(library, "curl_easy_init", loaded.easy_init) ||
+            !Resolve(library, "curl_easy_setopt", loaded.easy_setopt) ||
+            !Resolve(library, "curl_easy_perform", loaded.easy_perform) ||
+            !Resolve(library, "curl_easy_cleanup", loaded.easy_cleanup) ||
+            loaded.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            return nullptr;
+        }
+        return &loaded;
+    }();
+    return api;
 }
 
 } // namespace
 
 bool DownloadFile(const std::string& url, const std::filesystem::path& target) {
-    if (!(url.starts_with("http://") || url.starts_with("https://")) || !CurlReady()) {
+    const TCurlApi* api = Curl();
+    if (!(url.starts_with("http://") || url.starts_with("https://")) || !api) {
         return false;
     }
     std::filesystem::path temporary = target;
@@ -46,24 +83,24 @@ bool DownloadFile(const std::string& url, const std::filesystem::path& target) {
     if (sink.File == nullptr) {
         return false;
     }
-    CURL* curl = curl_easy_init();
+    CURL* curl = api->easy_init();
     bool ok = false;
     if (curl != nullptr) {
-        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 16L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
-        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, kMaxBytes);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBytes);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-        ok = curl_easy_perform(curl) == CURLE_OK;
-        curl_easy_cleanup(curl);
+        api->easy_setopt(curl, CURLOPT_URL, url.c_str());
+        api->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        api->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        api->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        api->easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+        api->easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+        api->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
+        api->easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 16L);
+        api->easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
+        api->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, kMaxBytes);
+        api->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        api->easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBytes);
+        api->easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+        ok = api->easy_perform(curl) == CURLE_OK;
+        api->easy_cleanup(curl);
     }
     ok = std::fclose(sink.File) == 0 && ok && sink.Written > 0;
     std::error_code ec;

@@ -1,6 +1,11 @@
 #pragma once
 // Plays MIDI files through FluidSynth with a General MIDI SoundFont installed
 // on the system, on the desktop's sound server or the ALSA device.
+//
+// Nothing is done when the player is made: the FluidSynth library is loaded,
+// the sound output opened and the SoundFont read the first time a file is
+// opened, so the program's window comes up without waiting for them, and a
+// machine without FluidSynth or a sound device simply stays silent.
 
 #include "extras/music/menu_music.h"
 
@@ -17,9 +22,9 @@ public:
     TFluidMidiPlayer(const TFluidMidiPlayer&) = delete;
     TFluidMidiPlayer& operator=(const TFluidMidiPlayer&) = delete;
 
-    // False when no sound font was found or no sound output could be opened;
-    // such a player plays nothing.
-    bool Usable() const;
+    // False when FluidSynth, a sound font or a sound output is missing; such
+    // a player plays nothing. Sets the synthesizer up on the first call.
+    bool Usable();
 
     bool Open(const std::filesystem::path& file) override;
     void Play() override;
@@ -29,6 +34,7 @@ public:
 private:
     struct TSynth;
     std::unique_ptr<TSynth> synth_;
+    bool setUp_ = false;
     std::string file_;
 };
 

@@ -54,10 +54,11 @@ public:
     void Timer2Timer(bool musicOn, bool introOrMenuShown);
 
     bool Playing() const;
-
-private:
+    // Whether the song can be played at all: its file is there and the player
+    // could open it (a machine without a sound device cannot).
     bool Ready() const;
 
+private:
     std::unique_ptr<TMidiPlayer> player_;
     std::filesystem::path file_;
     bool opened_ = false;
