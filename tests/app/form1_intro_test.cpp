@@ -2,18 +2,25 @@
 // moment and then rests until a click or key ends it; the menu's GIFs step at
 // their own pace from the main timer and show their frames over the table.
 
+#include "app/assets_art.h"
 #include "app/form1.h"
 #include "app/menu/intro_animation.h"
+#include "app/menu/menu_animation.h"
 #include "app/menu/menu_gif.h"
 #include "resources/builtin_pack.h"
+#include "table/layout/geometry.h"
+#include "table/render/table_renderer.h"
 #include "table/resource_access.h"
+#include "table/table_assets.h"
 #include "tests/support/main_window_support.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QTest>
+#include <array>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 namespace viz::app {
@@ -177,6 +184,116 @@ TEST(MenuGifTest, DamagedOrMissingBytesLeaveTheBackground) {
         if (menuGif.FrameCount() == 0) {
             EXPECT_EQ(place.control->Canvas(), background);
         }
+    }
+}
+
+// ---------------------------------------------------------------- menu tiles
+
+// The menu's tiles over a table background whose every pixel differs.
+class MenuTilesTest : public ::testing::Test {
+protected:
+    MenuTilesTest() {
+        renderer_.SetGeometry(layout::GeometryFor(layout::WindowSizeMode::Small, 0, 0, true));
+        renderer_.SetBackground(Gradient(0));
+        const auto places = TMenuAnimation::TilePlaces(QRect(60, 30, 100, 200));
+        const auto right = TMenuAnimation::TilePlaces(QRect(600, 30, 100, 200));
+        for (int i = 0; i < 6; ++i) {
+            owned_[i] = std::make_unique<table::TImageControl>(&window_);
+            owned_[i]->Place(i < 3 ? places[i] : right[i - 3]);
+            tiles_[i] = owned_[i].get();
+        }
+    }
+
+    static QImage Gradient(int shift) {
+        QImage image(760, 500, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                image.setPixel(x, y, qRgb((x + shift) % 256, y % 256, (x / 3 + y) % 256));
+            }
+        }
+        return image;
+    }
+
+    // What a newly made animation shows in its first step.
+    std::array<QImage, 6> FirstStep() {
+        TMenuAnimation fresh(resources_);
+        fresh.StepTiles(tiles_, renderer_);
+        std::array<QImage, 6> shown;
+        for (int i = 0; i < 6; ++i) {
+            shown[i] = tiles_[i]->Canvas().convertToFormat(QImage::Format_RGB32);
+        }
+        return shown;
+    }
+
+    table::TResources resources_{fs::current_path(), fs::current_path(),
+                                 resources::BuiltinPackImage()};
+    storage::TSettings settings_;
+    table::TTableAssets assets_{resources_, settings_, {}};
+    TAssetsArt art_{assets_};
+    table::TTableRenderer renderer_{art_, art_};
+    QWidget window_;
+    std::array<std::unique_ptr<table::TImageControl>, 6> owned_;
+    TMenuAnimation::TTiles tiles_{};
+};
+
+TEST_F(MenuTilesTest, AMovedTileOrANewBackgroundIsShownAtOnce) {
+    TMenuAnimation animation(resources_);
+    // A whole cycle: back at phase 0.
+    for (int step = 0; step < 6; ++step) {
+        animation.StepTiles(tiles_, renderer_);
+    }
+    ASSERT_EQ(animation.Phase(), 0);
+    const std::array<QImage, 6> before = FirstStep();
+
+    tiles_[1]->Place(QRect(300, 200, TMenuAnimation::kTileWidth, TMenuAnimation::kTileHeight));
+    const std::array<QImage, 6> moved = FirstStep();
+    animation.StepTiles(tiles_, renderer_);
+    EXPECT_NE(moved[1], before[1]);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(tiles_[i]->Canvas().convertToFormat(QImage::Format_RGB32), moved[i])
+            << "tile " << i;
+    }
+
+    for (int step = 1; step < 6; ++step) {
+        animation.StepTiles(tiles_, renderer_);
+    }
+    renderer_.SetBackground(Gradient(77));
+    const std::array<QImage, 6> repainted = FirstStep();
+    animation.StepTiles(tiles_, renderer_);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NE(repainted[i], moved[i]) << "tile " << i;
+        EXPECT_EQ(tiles_[i]->Canvas().convertToFormat(QImage::Format_RGB32), repainted[i])
+            << "tile " << i;
+    }
+}
+
+TEST_F(MenuTilesTest, TheSixPhasesFollowTheirCycle) {
+    // Left tile k + 1 in one phase shows the frame that left tile k shows in
+    // the next; over one background colour the two pictures are the same.
+    QImage plain(760, 500, QImage::Format_RGB32);
+    plain.fill(QColor(0, 96, 48));
+    renderer_.SetBackground(plain);
+    TMenuAnimation animation(resources_);
+    std::vector<std::array<QImage, 6>> shown;
+    for (int step = 0; step < 7; ++step) {
+        animation.StepTiles(tiles_, renderer_);
+        std::array<QImage, 6> now;
+        for (int i = 0; i < 6; ++i) {
+            now[i] = tiles_[i]->Canvas().convertToFormat(QImage::Format_RGB32);
+        }
+        shown.push_back(now);
+    }
+    for (int phase = 0; phase < 5; ++phase) {
+        EXPECT_EQ(shown[phase][1], shown[phase + 1][0]) << "phase " << phase;
+        EXPECT_EQ(shown[phase][2], shown[phase + 1][1]) << "phase " << phase;
+        EXPECT_NE(shown[phase][0], shown[phase + 1][0]) << "phase " << phase;
+    }
+    // Right tiles, phase 0: frames 2, 0, 3; phase 2: 0, 1, 4.
+    EXPECT_EQ(shown[0][3], shown[0][2]);
+    EXPECT_EQ(shown[0][4], shown[0][0]);
+    EXPECT_EQ(shown[2][3], shown[0][0]);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(shown[6][i], shown[0][i]) << "tile " << i;
     }
 }
 
