@@ -109,7 +109,7 @@ void TIntroAnimation::Paint(QPainter& painter, const QRect& area, const table::T
     // Five cards from a closed stack to a fan whose pivot lies below them.
     const double cardWidth = 58 * scale;
     const double cardHeight = 80 * scale;
-    const QPointF pivot(area.left() + width / 2.0, area.top() + height / 2.0 + 230 * scale);
+    const QPointF pivot(area.left() + width / 2.0, area.top() + height / 2.0 + 300 * scale);
     const double radius = 140 * scale + 20 * scale * fanDone;
     static constexpr Suit kSuits[5] = {Suit::Clubs, Suit::Diamonds, Suit::Spades, Suit::Hearts,
                                        Suit::Clubs};
