@@ -27,7 +27,9 @@
 #              CPU used in IDLE_SECONDS (default 10) with the menu idle;
 #   x_cpu      the X server's CPU in the same idle seconds;
 #   hwm_mib    peak resident memory (VmHWM) at the end.
-# The empty window gets the same click and the same waits.
+# The empty window gets the same click and the same waits, and so does the
+# empty window with six tiles repainted every 20 ms ("tiles", empty_window
+# --tick-tiles): the least that Qt's widgets cost for the menu's pace.
 #
 # Prints one line per start and a summary (median, minimum, maximum).
 # Environment: RUNS, INTRO_SECONDS, IDLE_SECONDS, SETTLE.
@@ -100,11 +102,12 @@ elapsed_ms() {
     awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", (b - a) * 1000 }'
 }
 
-# One start of $2 (label $1); sets LINE to "label map_ms frame_ms frame_cpu
+# One start of $2 (label $1, further arguments for the program); sets LINE to "label map_ms frame_ms frame_cpu
 # intro_cpu idle_cpu x_cpu hwm_mib". Runs in this shell, so that an
 # interrupted run still stops what it started.
 measure() {
     local label=$1 program=$2 display out mapped stamp
+    shift 2
     display=$(free_display)
     Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
     XPID=$!
@@ -126,7 +129,7 @@ measure() {
     WATCHER=$!
     sleep 0.5
     local start=$EPOCHREALTIME
-    DISPLAY=":$display" VIZ_STARTUP_STAMP=1 "$program" >"$out" 2>/dev/null &
+    DISPLAY=":$display" VIZ_STARTUP_STAMP=1 "$program" "$@" >"$out" 2>/dev/null &
     PID=$!
     for _ in $(seq 400); do
         grep -q '^viz-first-frame' "$out" 2>/dev/null && break
@@ -174,12 +177,12 @@ echo "# run program map_ms frame_ms frame_cpu_ms intro_cpu_ms idle_cpu_ms x_cpu_
 measure empty "$EMPTY"
 measure game "$GAME_DIR/vizovu3"
 for run in $(seq "$RUNS"); do
-    for label in empty game; do
-        if [[ $label == empty ]]; then
-            measure empty "$EMPTY"
-        else
-            measure game "$GAME_DIR/vizovu3"
-        fi
+    for label in empty tiles game; do
+        case $label in
+        empty) measure empty "$EMPTY" ;;
+        tiles) measure tiles "$EMPTY" --tick-tiles ;;
+        game) measure game "$GAME_DIR/vizovu3" ;;
+        esac
         echo "$run $LINE"
         echo "$LINE" >>"$RESULTS"
     done
@@ -188,7 +191,7 @@ done
 echo
 echo "# summary over $RUNS starts: median (min..max); intro_cpu per ${INTRO_SECONDS} s," \
     "idle_cpu and x_cpu per ${IDLE_SECONDS} s, in ms"
-for label in empty game; do
+for label in empty tiles game; do
     printf '%-6s' "$label"
     for column in 2 3 4 5 6 7 8; do
         name=$(echo "map_ms frame_ms frame_cpu intro_cpu idle_cpu x_cpu hwm_mib" |
