@@ -23,27 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Form1ButtonsTest : public ::testing::Test {
+class Form1ButtonsTest : public test::MainWindowTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vizovu3-buttons-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        test::WriteDeliveredClubFiles(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    void WriteSettings(const storage::TSettings& settings) {
-        std::string text;
-        for (const std::string& line : storage::BuildSettingsLines(settings)) {
-            text += line + "\r\n";
-        }
-        std::ofstream(dir_ / "Vizovu3.ini", std::ios::binary) << text;
-    }
-
     // Shows the window and ends the intro.
     static void ToMenu(TForm1& form) {
         form.show();
@@ -67,8 +48,6 @@ protected:
     static button::TDadEdivoButton* Button(TForm1& form, const char* name) {
         return form.findChild<button::TDadEdivoButton*>(QString::fromLatin1(name));
     }
-
-    fs::path dir_;
 };
 
 TEST_F(Form1ButtonsTest, FullScreenFitsTheWorkAreaWithItsFrame) {
@@ -200,10 +179,3 @@ TEST_F(Form1ButtonsTest, TheSpeedWindowFromThePopupReportsTheMissingArtworkPack)
 
 } // namespace
 } // namespace viz::app
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace viz::app {
 namespace {
@@ -29,15 +28,10 @@ const std::string kAnn = storage::BuildMemberLine("Ann", 9.0, 40, 12, "a");
 const std::string kBob = storage::BuildMemberLine("Bob", 7.0, 33, 5, "pw");
 const std::string kCy = storage::BuildMemberLine("Cy", 5.0, 21, -3, "c");
 
-class Form1ClubTest : public ::testing::Test {
+class Form1ClubTest : public test::MainWindowTest {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vizovu3-club-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        test::WriteDeliveredClubFiles(dir_);
+        MainWindowTest::SetUp();
         auto lines = storage::DeliveredClubLines("LNX");
         lines[0] = kAnn;
         lines[1] = kBob;
@@ -51,7 +45,7 @@ protected:
     }
     void TearDown() override {
         fs::permissions(Clb(), fs::perms::owner_write, fs::perm_options::add);
-        fs::remove_all(dir_);
+        MainWindowTest::TearDown();
     }
     fs::path Clb() const { return dir_ / "Vizovu3.clb"; }
 
@@ -103,7 +97,6 @@ protected:
         }
     }
 
-    fs::path dir_;
     std::vector<QString> messages_;
 };
 
@@ -172,10 +165,3 @@ TEST_F(Form1ClubTest, EveryFailedRewriteSaysSo) {
 
 } // namespace
 } // namespace viz::app
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -299,20 +299,8 @@ TEST_F(MenuTilesTest, TheSixPhasesFollowTheirCycle) {
 
 // ---------------------------------------------------------------- the window
 
-class Form1IntroTest : public ::testing::Test {
+class Form1IntroTest : public test::MainWindowTest {
 protected:
-    void SetUp() override {
-        dir_ =
-            fs::temp_directory_path() /
-            ("vizovu3-intro-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        test::WriteDeliveredClubFiles(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path dir_;
 };
 
 TEST_F(Form1IntroTest, TheIntroMovesThenRestsAndAClickOrKeyEndsIt) {
@@ -361,10 +349,3 @@ TEST_F(Form1IntroTest, AClickDuringTheAnimationEndsTheIntro) {
 
 } // namespace
 } // namespace viz::app
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

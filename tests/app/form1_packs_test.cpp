@@ -60,31 +60,8 @@ QRgb BackColour(int n) {
 
 constexpr QRgb kPurple = 0xFF6A1B9A;
 
-class Form1Packs : public ::testing::Test {
+class Form1Packs : public test::MainWindowTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vizovu3-packs-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        test::WriteDeliveredClubFiles(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    void WriteSettings(const storage::TSettings& settings) {
-        std::string text;
-        for (const std::string& line : storage::BuildSettingsLines(settings)) {
-            text += line + "\r\n";
-        }
-        std::ofstream(dir_ / "Vizovu3.ini", std::ios::binary) << text;
-    }
-    storage::TSettings ReadSettings() {
-        storage::TSettings settings;
-        storage::UnreachableServiceDirectory directory;
-        storage::LoadSettings(settings, dir_ / "Vizovu3.ini", directory);
-        return settings;
-    }
     void WritePack(const char* file, std::vector<PackResource> resources) {
         auto built = pe::BuildResourcePack(std::move(resources));
         ASSERT_TRUE(built.ok()) << built.error;
@@ -162,7 +139,6 @@ protected:
         return *form.findChild<table::TTouchEffect*>(QStringLiteral("TouchEffect"));
     }
 
-    fs::path dir_;
     std::vector<std::string> attention_;
 };
 
@@ -404,10 +380,3 @@ TEST_F(Form1Packs, TheMenuAndTheTableShowTheBackgroundsOfTheirDesigns) {
 
 } // namespace
 } // namespace viz::app
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

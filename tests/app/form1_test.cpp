@@ -41,19 +41,8 @@ std::string ReadAll(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class Form1Test : public ::testing::Test {
+class Form1Test : public test::MainWindowTest {
 protected:
-    void SetUp() override {
-        dir_ =
-            fs::temp_directory_path() /
-            ("vizovu3-form-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        test::WriteDeliveredClubFiles(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     static TFormEnvironment QuickEnvironment() { return test::QuickFormEnvironment(); }
 
     static QAbstractButton* Button(TForm1& form, const char* name) {
@@ -81,8 +70,6 @@ protected:
         const layout::TFan fan = layout::FanPositions(0, hand->width(), count, geometry.CellWidth);
         QTest::mouseClick(hand, Qt::LeftButton, {}, QPoint(fan[slot] + 2, hand->height() / 2));
     }
-
-    fs::path dir_;
 };
 
 TEST_F(Form1Test, ANewPlayerPlaysAWholeGameAndReturnsToTheMenu) {
@@ -433,10 +420,3 @@ TEST_F(Form1Test, TheAttributesBoxShowsItsTwoLines) {
 
 } // namespace
 } // namespace viz::app
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
