@@ -355,8 +355,12 @@ void TForm1::StartUp() {
     introClock_.start();
     timer1_.start();
     // The music (its synthesizer and sound output take a while to open)
-    // starts once the first frame is on the screen.
-    QTimer::singleShot(0, this, [this] { StartMenuMusic(); });
+    // starts once the first frame is on the screen; so do the sound effects'
+    // audio libraries load.
+    QTimer::singleShot(0, this, [this] {
+        sound_.Prepare();
+        StartMenuMusic();
+    });
 }
 
 bool TForm1::OpenClubFiles() {

@@ -9,8 +9,8 @@
 #
 # Each program is started RUNS times (default 8), every time under an X
 # server of its own (Xvfb, 1920 x 1080) after one uncounted warm-up start.
-# The game runs from a fresh copy of its folder (the program and the delivered
-# club files, no settings file), so it starts with the default settings:
+# The game runs from a fresh copy of its folder (the program, its audio module
+# and the delivered club files, no settings file), so it starts with the default settings:
 # window size 1, sound and music on.
 #
 # Per start it measures:
@@ -74,6 +74,8 @@ trap cleanup EXIT
 GAME_DIR=$WORK/game
 mkdir -p "$GAME_DIR"
 cp "$GAME" "$GAME_DIR/"
+# The sound effects' audio module, loaded after the first frame.
+[[ -f $BUILD/app/libvizovu3_sound.so ]] && cp "$BUILD/app/libvizovu3_sound.so" "$GAME_DIR/"
 cp "$BUILD/app/Vizovu3.clb" "$BUILD/app/Vizovu3.net" "$GAME_DIR/"
 
 TICK=$(getconf CLK_TCK)

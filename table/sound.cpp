@@ -3,60 +3,51 @@
 #include "table/core/card_resources.h"
 #include "table/core/wav.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QEventLoop>
-#include <QMediaDevices>
-#include <QTimer>
+#include <dlfcn.h>
+#include <filesystem>
+#include <system_error>
 
 namespace viz::table {
 
-TQtSoundOutput::TQtSoundOutput() = default;
+namespace {
 
-TQtSoundOutput::~TQtSoundOutput() {
-    stop();
+// The device module lies beside the program.
+std::unique_ptr<TSoundOutput> LoadSoundDevice() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return nullptr;
+    const std::filesystem::path module = program.parent_path() / kSoundDeviceModule;
+    void* library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return nullptr;
+    // The module stays loaded: the output it made runs its code.
+    using Create = TSoundOutput* (*)();
+    auto create = reinterpret_cast<Create>(dlsym(library, "viz_create_sound_device"));
+    if (!create)
+        return nullptr;
+    return std::unique_ptr<TSoundOutput>(create());
 }
 
-void TQtSoundOutput::stop() {
-    if (sink_)
-        sink_->stop();
-    sink_.reset();
-    buffer_.reset();
+} // namespace
+
+TQtSoundOutput::TQtSoundOutput() = default;
+
+TQtSoundOutput::~TQtSoundOutput() = default;
+
+void TQtSoundOutput::Prepare() {
+    if (tried_)
+        return;
+    tried_ = true;
+    device_ = LoadSoundDevice();
 }
 
 void TQtSoundOutput::Play(std::span<const std::uint8_t> wav, bool wait) {
-    const auto info = ParseWav(wav);
-    if (!info)
+    if (!ParseWav(wav))
         return;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return;
-    QAudioFormat format;
-    format.setSampleRate(info->sampleRate);
-    format.setChannelCount(info->channels);
-    format.setSampleFormat(info->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    if (!device.isFormatSupported(format))
-        return;
-    stop();
-    data_ = QByteArray(reinterpret_cast<const char*>(info->samples.data()),
-                       static_cast<qsizetype>(info->samples.size()));
-    buffer_ = std::make_unique<QBuffer>(&data_);
-    buffer_->open(QIODevice::ReadOnly);
-    sink_ = std::make_unique<QAudioSink>(device, format);
-    sink_->start(buffer_.get());
-    if (!wait)
-        return;
-    // Block like a synchronous play: user input waits until the end.
-    QEventLoop loop;
-    QObject::connect(sink_.get(), &QAudioSink::stateChanged, &loop, [&loop](QAudio::State state) {
-        if (state == QAudio::IdleState || state == QAudio::StoppedState)
-            loop.quit();
-    });
-    QTimer::singleShot(static_cast<int>(info->seconds() * 1000) + 1000, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    stop();
+    Prepare();
+    if (device_)
+        device_->Play(wav, wait);
 }
 
 bool PlaySoundResource(const TResources& resources, TSoundOutput& output, std::string_view name,

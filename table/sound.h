@@ -1,11 +1,11 @@
 #pragma once
-// Sound behind a small interface: the program plays through Qt Multimedia,
-// tests and machines without audio use the recording output. The program's
+// Sound behind a small interface: the program plays through Qt Multimedia
+// (in a module of its own, loaded on first use), tests and machines without
+// audio use the recording output. The program's
 // WAV resources and the card voices of the voice pack go through it.
 
 #include "table/resource_access.h"
 
-#include <QByteArray>
 #include <QObject>
 #include <cstdint>
 #include <memory>
@@ -13,9 +13,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-class QAudioSink;
-class QBuffer;
 
 namespace viz::table {
 
@@ -40,19 +37,22 @@ public:
     std::vector<Played> played;
 };
 
+// The module, beside the program, that holds the Qt Multimedia output.
+inline constexpr const char* kSoundDeviceModule = "libvizovu3_sound.so";
+
 // Qt Multimedia output on the default audio device; silent when the machine
-// has none or the WAV is not plain PCM.
+// has none, the module is missing or the WAV is not plain PCM. The audio
+// libraries are loaded by Prepare() or by the first sound.
 class TQtSoundOutput : public QObject, public TSoundOutput {
 public:
     TQtSoundOutput();
     ~TQtSoundOutput() override;
+    void Prepare();
     void Play(std::span<const std::uint8_t> wav, bool wait) override;
 
 private:
-    void stop();
-    QByteArray data_;
-    std::unique_ptr<QBuffer> buffer_;
-    std::unique_ptr<QAudioSink> sink_;
+    bool tried_ = false;
+    std::unique_ptr<TSoundOutput> device_;
 };
 
 // PlaySoundResource: a WAV of the program's own resources; nothing when the
