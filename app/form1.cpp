@@ -140,10 +140,6 @@ void TForm1::FormCreate() {
     imageStol_->setObjectName(QStringLiteral("ImageStol"));
     imageMemo_ = new table::TImageControl(this);
     imageMemo_->setObjectName(QStringLiteral("ImageMemo"));
-    edit1_ = new QLineEdit(this);
-    edit1_->setObjectName(QStringLiteral("Edit1"));
-    edit1_->setMaxLength(15);
-    connect(edit1_, &QLineEdit::returnPressed, this, [this] { SendChatLine(); });
     imageKon_->setObjectName(QStringLiteral("ImageKon"));
     imageCards_[kHumanSeat]->OnMouseUp = [this](QMouseEvent* e) { ImageCards3MouseUp(e); };
     for (int seat = 1; seat < kHumanSeat; ++seat) {
@@ -315,8 +311,32 @@ void TForm1::ApplyCursors() {
                                       : QCursor(Qt::PointingHandCursor);
     setCursor(arrowCursor_);
     imRadio_->setCursor(handCursor_);
-    edit1_->setCursor(settings_.OwnCursor ? table::LoadBuiltinCursor(resources_, "CUREDIT")
-                                          : QCursor(Qt::IBeamCursor));
+    if (edit1_) {
+        edit1_->setCursor(ChatLineCursor());
+    }
+}
+
+QCursor TForm1::ChatLineCursor() const {
+    return settings_.OwnCursor ? table::LoadBuiltinCursor(resources_, "CUREDIT")
+                               : QCursor(Qt::IBeamCursor);
+}
+
+QLineEdit& TForm1::ChatLine() {
+    // Made on first need (or just after the first frame): a line edit loads
+    // the font database, which the intro does not need.
+    if (!edit1_) {
+        edit1_ = new QLineEdit(this);
+        edit1_->setObjectName(QStringLiteral("Edit1"));
+        edit1_->setMaxLength(15);
+        edit1_->hide();
+        edit1_->setEnabled(lan_->Session().ChatEnabled());
+        edit1_->setCursor(ChatLineCursor());
+        connect(edit1_, &QLineEdit::returnPressed, this, [this] { SendChatLine(); });
+        // Its place among the window's children is the one it always had:
+        // below the buttons, the flying cards and the touch effect.
+        edit1_->stackUnder(button6_);
+    }
+    return *edit1_;
 }
 
 void TForm1::SaveSettings() {
@@ -359,6 +379,7 @@ void TForm1::StartUp() {
     // audio libraries load.
     QTimer::singleShot(0, this, [this] {
         sound_.Prepare();
+        ChatLine();
         StartMenuMusic();
     });
 }
@@ -585,14 +606,16 @@ void TForm1::HideGameControls() {
 
 void TForm1::ConfigureChat(bool visible) {
     imageMemo_->setVisible(visible);
-    edit1_->setVisible(visible);
+    if (visible || edit1_) {
+        ChatLine().setVisible(visible);
+        // Until the first deal of a LAN game there is nobody to talk to.
+        edit1_->setEnabled(lan_->Session().ChatEnabled());
+    }
     bitBtn1_->setVisible(visible);
-    // Until the first deal of a LAN game there is nobody to talk to.
-    edit1_->setEnabled(lan_->Session().ChatEnabled());
     bitBtn1_->setEnabled(lan_->Session().ChatEnabled());
     if (visible) {
         imageMemo_->Place(toRect(layout::TableChat(geometry_)));
-        edit1_->setGeometry(toRect(layout::ChatInput(geometry_)));
+        ChatLine().setGeometry(toRect(layout::ChatInput(geometry_)));
         bitBtn1_->setGeometry(toRect(layout::ChatSendButton(geometry_)));
         renderer_.DrawTableChat(*imageMemo_, chatLines_);
     }
@@ -876,11 +899,11 @@ void TForm1::AddTableChatLine(int seat, const QString& text) {
 }
 
 void TForm1::SendChatLine() {
-    const QString text = edit1_->text();
+    const QString text = ChatLine().text();
     if (text.isEmpty() || !lan_->SendChat(text.toStdString())) {
         return;
     }
-    edit1_->clear();
+    ChatLine().clear();
 }
 
 void TForm1::OnLanNotice(const net::LanNotice& notice) {
@@ -894,15 +917,15 @@ void TForm1::OnLanNotice(const net::LanNotice& notice) {
         break;
     case Kind::ChatCleared:
         chatLines_ = {};
-        edit1_->clear();
-        edit1_->setEnabled(true);
+        ChatLine().clear();
+        ChatLine().setEnabled(true);
         bitBtn1_->setEnabled(true);
         if (imageMemo_->isVisible()) {
             renderer_.DrawTableChat(*imageMemo_, chatLines_);
         }
         break;
     case Kind::ChatDisabled:
-        edit1_->setEnabled(false);
+        ChatLine().setEnabled(false);
         bitBtn1_->setEnabled(false);
         break;
     case Kind::GameInterrupted:

@@ -160,6 +160,8 @@ private:
     void SaveSettings();
     void ApplyButtonFonts();
     void ApplyCursors();
+    QCursor ChatLineCursor() const;
+    QLineEdit& ChatLine();
     // Missing packs, the click effect and the backgrounds of the two
     // designs (form1_packs.cpp).
     table::TResourceEvents PackEvents();
