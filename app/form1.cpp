@@ -303,13 +303,21 @@ void TForm1::ApplyFonts() {
     renderer_.SetFonts(fonts);
 }
 
-void TForm1::ApplyCursors() {
+void TForm1::ApplyArrowCursor() {
     // The red pointer shapes of the program, or the system's.
     arrowCursor_ = settings_.OwnCursor ? table::LoadBuiltinCursor(resources_, "CURARROW")
                                        : QCursor(Qt::ArrowCursor);
+    setCursor(arrowCursor_);
+}
+
+void TForm1::ApplyCursors() {
+    ApplyArrowCursor();
+    ApplyOtherCursors();
+}
+
+void TForm1::ApplyOtherCursors() {
     handCursor_ = settings_.OwnCursor ? table::LoadBuiltinCursor(resources_, "CURHAND")
                                       : QCursor(Qt::PointingHandCursor);
-    setCursor(arrowCursor_);
     imRadio_->setCursor(handCursor_);
     if (edit1_) {
         edit1_->setCursor(ChatLineCursor());
@@ -357,7 +365,8 @@ void TForm1::StartUp() {
                                 settings_.Language);
     language_ = i18n::Language(settings_.Language);
     ApplyFonts();
-    ApplyCursors();
+    // The intro shows only the arrow; the other shapes follow the first frame.
+    ApplyArrowCursor();
     setWindowTitle(QString::fromUtf8(i18n::ProductName(language_).data()));
     if (!OpenClubFiles()) {
         // The program cannot run without its club files.
@@ -378,6 +387,7 @@ void TForm1::StartUp() {
     // starts once the first frame is on the screen; so do the sound effects'
     // audio libraries load.
     QTimer::singleShot(0, this, [this] {
+        ApplyOtherCursors();
         sound_.Prepare();
         ChatLine();
         StartMenuMusic();

@@ -159,7 +159,9 @@ private:
     void ApplyFonts();
     void SaveSettings();
     void ApplyButtonFonts();
+    void ApplyArrowCursor();
     void ApplyCursors();
+    void ApplyOtherCursors();
     QCursor ChatLineCursor() const;
     QLineEdit& ChatLine();
     // Missing packs, the click effect and the backgrounds of the two
