@@ -227,9 +227,8 @@ TEST_F(Form1Test, TheMenuMusicLoopsInTheMenuAndStopsForTheGame) {
     TForm1 form(dir_, environment);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QApplication::processEvents();
-    ASSERT_NE(player, nullptr);
-    EXPECT_TRUE(player->Playing());
+    // The music starts once the first frame is on the screen.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player != nullptr && player->Playing(); }, 2000));
     // The built-in song lies in the temporary folder while the program runs.
     EXPECT_EQ(ReadAll(storage::TemporaryMusicFilePath()).substr(0, 4), "MThd");
 
