@@ -15,16 +15,7 @@ TPostFields ChatPostFields(const TChatPost& post) {
 }
 
 std::string RawPostBody(const TPostFields& fields) {
-    std::string body;
-    for (const auto& [name, value] : fields) {
-        if (!body.empty()) {
-            body += '&';
-        }
-        body += name;
-        body += '=';
-        body += value;
-    }
-    return body;
+    return http::RawBody(fields);
 }
 
 } // namespace viz::online

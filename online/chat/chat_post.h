@@ -1,9 +1,9 @@
 #pragma once
 // The "post result" request that puts a message on the chat board.
 
+#include "online/http/request_body.h"
+
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace viz::online {
 
@@ -24,7 +24,7 @@ struct TChatPost {
     bool operator==(const TChatPost&) const = default;
 };
 
-using TPostFields = std::vector<std::pair<std::string, std::string>>;
+using TPostFields = http::TFormFields;
 
 // The fields in the order sent: gid, nick, city, country, score, R7 (sex),
 // R8 (version), R9 (the text), R10 (the stamp followed by "*").
