@@ -25,15 +25,6 @@ namespace fs = std::filesystem;
 
 class Form1ButtonsTest : public test::MainWindowTest {
 protected:
-    // Shows the window and ends the intro.
-    static void ToMenu(TForm1& form) {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        QApplication::processEvents();
-        QTest::mouseClick(&form, Qt::LeftButton);
-        ASSERT_TRUE(form.MenuShown());
-    }
-
     // Starts a game as a new player.
     static void StartGame(TForm1& form) {
         QTimer::singleShot(0, [] {
@@ -61,7 +52,7 @@ TEST_F(Form1ButtonsTest, FullScreenFitsTheWorkAreaWithItsFrame) {
     environment.WorkArea = [workArea] { return workArea; };
     environment.FrameMargins = [frame] { return frame; };
     TForm1 form(dir_, environment);
-    ToMenu(form);
+    test::ToMenu(form);
     EXPECT_EQ(form.size(), QSize(1364, 711));
     EXPECT_EQ(form.pos(), workArea.topLeft());
     // The menu's lowest button is inside the client area.
@@ -81,7 +72,7 @@ TEST_F(Form1ButtonsTest, ClubRowsAndNewButtons) {
     settings.NewButtons = true;
     WriteSettings(settings);
     TForm1 form(dir_, test::QuickFormEnvironment());
-    ToMenu(form);
+    test::ToMenu(form);
     for (const char* name :
          {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button9", "Button10",
           "Button11", "BMode", "BHistory", "Button7", "Button8", "BitBtn1"}) {
@@ -103,7 +94,7 @@ TEST_F(Form1ButtonsTest, ClubRowsAndNewButtons) {
 
 TEST_F(Form1ButtonsTest, TheCodeTypedOnTheSendButtonShowsTheOtherHands) {
     TForm1 form(dir_, test::QuickFormEnvironment());
-    ToMenu(form);
+    test::ToMenu(form);
     StartGame(form);
     auto* hand1 = form.findChild<table::TImageControl*>("ImageCards1");
     auto* hand2 = form.findChild<table::TImageControl*>("ImageCards2");
@@ -152,7 +143,7 @@ TEST_F(Form1ButtonsTest, TheSpeedWindowFromThePopupReportsTheMissingArtworkPack)
     QStringList notices;
     environment.Attention = [&](const QString& line) { notices << line; };
     TForm1 form(dir_, environment);
-    ToMenu(form);
+    test::ToMenu(form);
     QAction* speed = nullptr;
     for (QAction* action : form.findChildren<QAction*>()) {
         if (action->text() == QStringLiteral("Speed")) {

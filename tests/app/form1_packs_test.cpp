@@ -114,13 +114,7 @@ protected:
     }
     // "New Player", confirmed with a password: a new game and its first deal.
     static void StartGame(TForm1& form) {
-        QTimer::singleShot(0, [] {
-            auto* dialog = dynamic_cast<TFormPassword*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->EditPassword()->setText(QStringLiteral("abc"));
-            dialog->EditRepeat()->setText(QStringLiteral("abc"));
-            dialog->ButtonOkClick();
-        });
+        test::ConfirmNewPlayerSoon();
         QTest::mouseClick(Button(form, "Button6"), Qt::LeftButton);
         ASSERT_TRUE(form.EngineState().InGame);
     }

@@ -49,18 +49,6 @@ protected:
         return form.findChild<QAbstractButton*>(QString::fromLatin1(name));
     }
 
-    // Answers the welcome dialog that the next click opens: a new player
-    // with a password.
-    static void ConfirmNewPlayerSoon() {
-        QTimer::singleShot(0, [] {
-            auto* dialog = dynamic_cast<TFormPassword*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->EditPassword()->setText(QStringLiteral("abc"));
-            dialog->EditRepeat()->setText(QStringLiteral("abc"));
-            dialog->ButtonOkClick();
-        });
-    }
-
     // Clicks the card in `slot` of the human's hand where it is drawn.
     static void ClickCard(TForm1& form, int slot) {
         auto* hand = form.findChild<QWidget*>(QStringLiteral("ImageCards3"));
@@ -80,7 +68,7 @@ TEST_F(Form1Test, ANewPlayerPlaysAWholeGameAndReturnsToTheMenu) {
     ASSERT_TRUE(form.IntroShown());
     QTest::mouseClick(&form, Qt::LeftButton);
     ASSERT_TRUE(form.MenuShown());
-    ConfirmNewPlayerSoon();
+    test::ConfirmNewPlayerSoon();
     QTest::mouseClick(Button(form, "Button6"), Qt::LeftButton);
     const TEngineState& state = form.EngineState();
     ASSERT_TRUE(state.InGame);
@@ -161,7 +149,7 @@ TEST_P(Form1ScreenshotTest, MenuAndTable) {
         QString::fromStdString((out / ("menu-size" + std::to_string(size) + ".png")).string())));
     EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("ImRadio"))->isVisible(), size == 5);
 
-    ConfirmNewPlayerSoon();
+    test::ConfirmNewPlayerSoon();
     QTest::mouseClick(Button(form, "Button6"), Qt::LeftButton);
     QTest::mouseClick(Button(form, "Button7"), Qt::LeftButton); // "To Begin"
     QTest::qWait(50);
@@ -208,7 +196,7 @@ TEST_F(Form1Test, ClosingDuringAGameAsksAndNoKeepsTheGame) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QApplication::processEvents();
     QTest::mouseClick(&form, Qt::LeftButton);
-    ConfirmNewPlayerSoon();
+    test::ConfirmNewPlayerSoon();
     QTest::mouseClick(Button(form, "Button6"), Qt::LeftButton);
     ASSERT_TRUE(form.EngineState().InGame);
     EXPECT_FALSE(form.close());
@@ -236,7 +224,7 @@ TEST_F(Form1Test, TheMenuMusicLoopsInTheMenuAndStopsForTheGame) {
     player->Finish();
     EXPECT_TRUE(QTest::qWaitFor([&] { return player->Playing(); }, 1000));
     QTest::mouseClick(&form, Qt::LeftButton);
-    ConfirmNewPlayerSoon();
+    test::ConfirmNewPlayerSoon();
     QTest::mouseClick(Button(form, "Button6"), Qt::LeftButton);
     ASSERT_TRUE(form.EngineState().InGame);
     EXPECT_FALSE(player->Playing());
@@ -396,23 +384,15 @@ TEST_F(Form1Test, TheAttributesBoxShowsItsTwoLines) {
     // A club file the player cannot write: the start says so in two lines.
     fs::permissions(dir_ / "Vizovu3.clb",
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    QString shown;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->done(QMessageBox::Ok);
-        }
-    });
-    closer.start(5);
+    test::TMessageBoxCloser closer;
     TForm1 form(dir_, QuickEnvironment());
     form.show();
-    for (int i = 0; i < 200 && shown.isEmpty(); ++i) {
+    for (int i = 0; i < 200 && closer.Shown().isEmpty(); ++i) {
         QTest::qWait(5);
     }
-    closer.stop();
+    closer.Stop();
     const QString path = QString::fromStdString((dir_ / "Vizovu3.clb").string());
-    EXPECT_EQ(shown,
+    EXPECT_EQ(closer.Shown(),
               "The file \"" + path +
                   "\" has incorrect attributes!\nThe work of the program will be incorrect!");
 }

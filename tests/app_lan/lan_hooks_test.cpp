@@ -92,15 +92,6 @@ protected:
 
     static TFormEnvironment QuickEnvironment() { return test::QuickFormEnvironment(); }
 
-    // Shows the window and clicks the intro away: the menu is up.
-    static void ToMenu(TForm1& form) {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        QApplication::processEvents();
-        QTest::mouseClick(&form, Qt::LeftButton);
-        ASSERT_TRUE(form.MenuShown());
-    }
-
     static TLanSetupEnvironment Environment(storage::TSettings& settings,
                                             std::vector<QString>* warnings) {
         TLanSetupEnvironment environment;
@@ -126,8 +117,8 @@ protected:
                             TFormEnvironment clientEnvironment = QuickEnvironment())
             : server(test.ProgramDir("server"), std::move(serverEnvironment)),
               client(test.ProgramDir("client"), std::move(clientEnvironment)) {
-            ToMenu(server);
-            ToMenu(client);
+            test::ToMenu(server);
+            test::ToMenu(client);
             serverSettings.PlayerName = "Anna";
             clientSettings.PlayerName = "Boris";
             serverHooks = MakeLanHooks(server, Environment(serverSettings, &warnings));
@@ -231,8 +222,8 @@ TEST_F(LanHooksTest, AServerAndAClientReachAStartedGame) {
 TEST_F(LanHooksTest, TheWelcomeDialogJoinsAServerWithTheTypedName) {
     TForm1 server(ProgramDir("server"), QuickEnvironment());
     TForm1 client(ProgramDir("client"), QuickEnvironment());
-    ToMenu(server);
-    ToMenu(client);
+    test::ToMenu(server);
+    test::ToMenu(client);
     storage::TSettings serverSettings;
     serverSettings.PlayerName = "Anna";
     storage::TSettings clientSettings;
@@ -281,7 +272,7 @@ TEST_F(LanHooksTest, TheWelcomeDialogJoinsAServerWithTheTypedName) {
 
 TEST_F(LanHooksTest, AClientWithoutAServerHearsOfNoGamesAndCancels) {
     TForm1 client(ProgramDir("client"), QuickEnvironment());
-    ToMenu(client);
+    test::ToMenu(client);
     storage::TSettings settings;
     std::vector<QString> warnings;
     const TLanHooks hooks = MakeLanHooks(client, Environment(settings, &warnings));
@@ -312,7 +303,7 @@ TEST_F(LanHooksTest, AClientWithoutAServerHearsOfNoGamesAndCancels) {
 
 TEST_F(LanHooksTest, AServerCancelledBeforeAnyoneJoinedStopsListening) {
     TForm1 server(ProgramDir("server"), QuickEnvironment());
-    ToMenu(server);
+    test::ToMenu(server);
     storage::TSettings settings;
     std::vector<QString> warnings;
     const TLanHooks hooks = MakeLanHooks(server, Environment(settings, &warnings));
@@ -333,7 +324,7 @@ TEST_F(LanHooksTest, AServerCancelledBeforeAnyoneJoinedStopsListening) {
 
 TEST_F(LanHooksTest, ABusyPortIsReportedWithoutAWaitingWindow) {
     TForm1 server(ProgramDir("server"), QuickEnvironment());
-    ToMenu(server);
+    test::ToMenu(server);
     QTcpServer occupant;
     ASSERT_TRUE(occupant.listen(QHostAddress::AnyIPv4, 0));
     storage::TSettings settings;
@@ -585,21 +576,13 @@ TEST_F(LanHooksTest, TheInterruptionBoxShowsTheWordTableBreakAsOneLineBreak) {
     const TEngineState& cs = two.client.EngineState();
     ASSERT_TRUE(WaitFor([&] { return cs.InGame && cs.Hands[3].Count > 0; }));
 
-    QString shown;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->done(QMessageBox::Ok);
-        }
-    });
-    closer.start(5);
+    test::TMessageBoxCloser closer;
     // The client leaves in the middle of the game.
     two.client.Lan().Leave();
     EXPECT_TRUE(WaitFor([&] { return two.server.MenuShown(); }));
-    closer.stop();
-    EXPECT_EQ(shown, QStringLiteral("One of player has interrupted game!\n"
-                                    "Press OK for exit to the main menu..."));
+    closer.Stop();
+    EXPECT_EQ(closer.Shown(), QStringLiteral("One of player has interrupted game!\n"
+                                             "Press OK for exit to the main menu..."));
 }
 
 } // namespace

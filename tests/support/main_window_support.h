@@ -3,17 +3,26 @@
 // music that answers Yes to every question and ticks every millisecond, and a
 // program folder with the delivered club files.
 
+#include "app/dialogs/password_dialog.h"
 #include "app/form1.h"
 #include "extras/music/menu_music.h"
 #include "storage/club_format.h"
 #include "storage/service_directory.h"
 #include "storage/settings_file.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QString>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -42,6 +51,48 @@ inline void WriteDeliveredClubFiles(const std::filesystem::path& dir,
     }
 }
 
+// Shows the window and clicks the intro away: the menu is up.
+inline void ToMenu(TForm1& form) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    QTest::mouseClick(&form, Qt::LeftButton);
+    ASSERT_TRUE(form.MenuShown());
+}
+
+// Answers the welcome dialog that the next click opens: a new player with
+// the password "abc".
+inline void ConfirmNewPlayerSoon() {
+    QTimer::singleShot(0, [] {
+        auto* dialog = dynamic_cast<TFormPassword*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->EditPassword()->setText(QStringLiteral("abc"));
+        dialog->EditRepeat()->setText(QStringLiteral("abc"));
+        dialog->ButtonOkClick();
+    });
+}
+
+// While it lives, closes every message box that comes up and keeps the text
+// of the last one.
+class TMessageBoxCloser {
+public:
+    TMessageBoxCloser() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown_ = box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        timer_.start(5);
+    }
+    const QString& Shown() const { return shown_; }
+    void Stop() { timer_.stop(); }
+
+private:
+    QTimer timer_;
+    QString shown_;
+};
+
 // A test of the main window: a fresh program folder of its own with the
 // delivered club files, removed afterwards.
 class MainWindowTest : public ::testing::Test {
@@ -55,8 +106,20 @@ protected:
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         WriteDeliveredClubFiles(dir_);
+        // The menu song is written to the temporary folder and removed at the
+        // exit; test programs running side by side keep to their own.
+        if (const char* old = std::getenv("TMPDIR")) {
+            oldTmpdir_ = old;
+        }
+        std::filesystem::create_directories(dir_ / "tmp");
+        ::setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
     }
     void TearDown() override {
+        if (oldTmpdir_) {
+            ::setenv("TMPDIR", oldTmpdir_->c_str(), 1);
+        } else {
+            ::unsetenv("TMPDIR");
+        }
         std::error_code error;
         std::filesystem::remove_all(dir_, error);
     }
@@ -78,6 +141,9 @@ protected:
     }
 
     std::filesystem::path dir_;
+
+private:
+    std::optional<std::string> oldTmpdir_;
 };
 
 } // namespace viz::app::test
