@@ -199,7 +199,7 @@ bool ValidTopCountry(std::string_view country) {
 }
 
 // Lines 4 to 35. False when reading ended early.
-bool ReadLines(LineReader& r, TSettings& s) {
+bool ReadLines(LineReader& r, TSettings& s, const TBuiltInAddresses& builtIn) {
     r.Number(4, r.Line(4), s.CardPack, 0, 47, "card pack");
 
     if (!r.Require(6, 3, "the deck line has fewer than 3 characters")) {
@@ -254,12 +254,12 @@ bool ReadLines(LineReader& r, TSettings& s) {
     s.PlayerName = FromFile(r.Line(24));
 
     // The World Top Ten section: its defaults apply from here on.
-    s.WTGamesPath.SetStored(DefaultWTGamesPath);
+    s.WTGamesPath.SetStored(builtIn.WTGamesPath);
     s.TopNick = "Incognito";
     s.TopCountry = "1-001";
     s.TopCity = "Moscow";
     s.TopSex = "M";
-    s.StatPath.SetStored(DefaultStatPath);
+    s.StatPath.SetStored(builtIn.StatPath);
 
     if (!r.Require(26, 1, "the World Top Ten address is empty")) {
         return false;
@@ -296,7 +296,7 @@ bool ReadLines(LineReader& r, TSettings& s) {
     return true;
 }
 
-void LookUpServices(TSettings& s, ServiceDirectory& directory) {
+void LookUpServices(TSettings& s, ServiceDirectory& directory, const TBuiltInAddresses& builtIn) {
     if (const auto text = directory.LookUpService()) {
         s.ChatAvailable = text->find("CTGamesPause") == std::string::npos;
         if (text->find("WTGamesPause") != std::string::npos) {
@@ -315,7 +315,7 @@ void LookUpServices(TSettings& s, ServiceDirectory& directory) {
             s.StatPath.SetStored(*path);
         }
     }
-    s.AccPath.SetStored(DefaultAccPath);
+    s.AccPath.SetStored(builtIn.AccPath);
     if (const auto text = directory.LookUpService()) {
         const auto path = DirectoryValue(*text, "AccPath");
         if (path && !path->empty()) {
@@ -375,7 +375,7 @@ int SettingsLoadReport::LinesRead() const {
 }
 
 SettingsLoadReport LoadSettings(TSettings& settings, const std::filesystem::path& path,
-                                ServiceDirectory& directory) {
+                                ServiceDirectory& directory, const TBuiltInAddresses& builtIn) {
     settings = TSettings{};
     SettingsLoadReport report;
     auto bytes = ReadWholeFile(path);
@@ -394,10 +394,10 @@ SettingsLoadReport LoadSettings(TSettings& settings, const std::filesystem::path
 
     LineReader reader(std::move(lines), report);
     ReadFlagString(reader, settings);
-    if (!ReadLines(reader, settings)) {
+    if (!ReadLines(reader, settings, builtIn)) {
         return report;
     }
-    LookUpServices(settings, directory);
+    LookUpServices(settings, directory, builtIn);
     report.LookedUp = true;
     return report;
 }

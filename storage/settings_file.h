@@ -29,10 +29,21 @@ struct SettingsLoadReport {
     int LinesRead() const;
 };
 
+// The built-in service addresses, enciphered with SettingsKey: where the
+// World Top Ten and statistics addresses start before the file and the
+// directory name others, and the account address unless the directory
+// names another.
+struct TBuiltInAddresses {
+    std::string WTGamesPath = DefaultWTGamesPath;
+    std::string StatPath = DefaultStatPath;
+    std::string AccPath = DefaultAccPath;
+};
+
 // Sets every default, then reads the file at `path`. When the whole file was
 // read, asks `directory` three times for the current service addresses.
 SettingsLoadReport LoadSettings(TSettings& settings, const std::filesystem::path& path,
-                                ServiceDirectory& directory);
+                                ServiceDirectory& directory,
+                                const TBuiltInAddresses& builtIn = {});
 
 // The 35 lines of the file, single-byte text without line ends.
 std::vector<std::string> BuildSettingsLines(const TSettings& settings);

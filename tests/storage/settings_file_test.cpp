@@ -332,6 +332,28 @@ TEST_F(SettingsTest, FirstRunsFillTheFileStepByStep) {
     EXPECT_TRUE(s.ChatAvailable);
 }
 
+TEST_F(SettingsTest, BuiltInAddressesOfAnotherServerAreTheDefaults) {
+    TBuiltInAddresses builtIn;
+    builtIn.WTGamesPath = Encipher("http://games.example/wtgames.php", SettingsKey);
+    builtIn.StatPath = Encipher("http://games.example/stat.php", SettingsKey);
+    builtIn.AccPath = Encipher("http://games.example/account.php", SettingsKey);
+    // A file that ends where the World Top Ten section begins takes its
+    // defaults; a complete file keeps its own addresses but the account's.
+    std::vector<std::string> lines = BuildSettingsLines(Complete());
+    lines.resize(25);
+    WriteLines(lines);
+    FakeDirectory unreachable;
+    TSettings s;
+    LoadSettings(s, path_, unreachable, builtIn);
+    EXPECT_EQ(s.WTGamesPath.Plain, "http://games.example/wtgames.php");
+    EXPECT_EQ(s.StatPath.Plain, "http://games.example/stat.php");
+
+    WriteLines(BuildSettingsLines(Complete()));
+    LoadSettings(s, path_, unreachable, builtIn);
+    EXPECT_EQ(s.WTGamesPath.Stored, Complete().WTGamesPath.Stored);
+    EXPECT_EQ(s.AccPath.Plain, "http://games.example/account.php");
+}
+
 TEST_F(SettingsTest, ServiceDirectoryRepliesReplaceAddresses) {
     const std::string wt = Encipher("http://127.0.0.1:9/wt", SettingsKey);
     const std::string stat = Encipher("http://127.0.0.1:9/stat", SettingsKey);
