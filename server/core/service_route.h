@@ -14,6 +14,7 @@ struct TServiceRequest {
     std::string Path;   // without the leading "/", e.g. "wtgames.php"
     std::string Body;   // the body bytes as received (at most the front's limit)
     std::string Peer;   // the caller's address (the proxy's client when trusted)
+    std::string Host;   // the Host header as sent; empty when there is none
 };
 
 struct TServiceReply {
