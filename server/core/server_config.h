@@ -1,0 +1,71 @@
+#pragma once
+// The server's settings: built-in defaults, then a configuration file of
+// "key = value" lines, then the command line, each later source overriding
+// the earlier one. Every key is also the name of a long command-line option.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace viz::server {
+
+struct TServerConfig {
+    std::string ListenHost = "127.0.0.1";
+    std::uint16_t ListenPort = 8091; // 0: any free port
+    std::string DatabaseUrl;         // empty: the default database file
+    std::string DataDir;             // empty: the default static file folder
+    std::string PublicUrl;           // empty: derived from each request
+    std::string TlsCert;
+    std::string TlsKey;
+    std::vector<std::string> TrustedProxies;
+    bool PauseWorld = false;
+    bool PauseChat = false;
+
+    // Limits of the HTTP front.
+    std::size_t MaxBodyBytes = 64 * 1024;
+    std::size_t MaxHeaderBytes = 16 * 1024;
+    int RequestTimeoutSeconds = 10; // from a request's first byte to its last
+    int IdleTimeoutSeconds = 30;    // a kept-alive connection with no traffic
+    int ConnectionsPerAddress = 32;
+    double WriteRatePerSecond = 1.0; // writes refilled per second and address
+    int WriteBurst = 30;             // writes an address may make at once
+};
+
+// One setting as read from a file line or a command-line option.
+struct TSetting {
+    std::string Key;
+    std::string Value;
+    int Line = 0; // line in the file; 0 for the command line
+};
+
+struct TSettingsText {
+    std::vector<TSetting> Settings;
+    std::vector<std::string> Errors;
+};
+
+// Splits a configuration file into settings. Blank lines and lines whose
+// first non-blank character is "#" are skipped; every other line must be
+// "key = value" (blanks around both trimmed, a CR before the line end ignored).
+TSettingsText ParseSettingsText(std::string_view text);
+
+// True for the keys ApplySetting knows.
+bool IsSettingKey(std::string_view key);
+
+// Stores one setting in `config`; an error text (naming the key) when the
+// key is unknown or the value is not valid for it. "trusted-proxy" adds to
+// the list; every other key replaces the earlier value.
+std::optional<std::string> ApplySetting(TServerConfig& config, const TSetting& setting);
+
+// Applies file settings and then command-line settings. Trusted proxies given
+// on the command line replace those of the file. Returns every error found.
+std::vector<std::string> ApplySettings(TServerConfig& config, const std::vector<TSetting>& file,
+                                       const std::vector<TSetting>& commandLine);
+
+// "HOST:PORT", "[IPv6]:PORT": the host (without brackets) and the port.
+std::optional<std::pair<std::string, std::uint16_t>> ParseListenAddress(std::string_view text);
+
+} // namespace viz::server
