@@ -1,0 +1,95 @@
+#include "server/admin/admin_commands.h"
+
+#include "server/world/board_store.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace viz::server::admin {
+namespace {
+
+constexpr int kMaxSeedRows = 1'000'000;
+
+constexpr std::array<const char*, 8> kCities = {"Moscow", "Berlin", "Paris", "Riga",
+                                                "Kyiv",   "Oslo",   "Rome",  "Porto"};
+
+void Usage(QTextStream& out) {
+    out << "usage: vizovu3-server --database URL admin <command>\n"
+           "commands:\n"
+           "  seed-board <board> <rows>   add <rows> generated players (1.."
+        << kMaxSeedRows << ") to <board>\n";
+}
+
+// A small deterministic generator, so a seeded board is the same every time.
+std::uint32_t NextRandom(std::uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+}
+
+int SeedBoard(const QStringList& arguments, storage::TDatabase& database, QTextStream& out) {
+    bool boardOk = false;
+    bool rowsOk = false;
+    const int board = arguments.size() == 3 ? arguments[1].toInt(&boardOk) : 0;
+    const int count = arguments.size() == 3 ? arguments[2].toInt(&rowsOk) : 0;
+    if (!boardOk || !rowsOk || board <= 0 || count <= 0 || count > kMaxSeedRows) {
+        Usage(out);
+        return 2;
+    }
+    world::TBoardStore store(database);
+    const std::optional<long long> before = store.Size(board);
+    if (!before) {
+        out << "cannot read board " << board << ": " << QString::fromStdString(database.LastError())
+            << "\n";
+        return 1;
+    }
+    std::uint32_t state =
+        static_cast<std::uint32_t>(board) * 2654435761u + static_cast<std::uint32_t>(*before);
+    std::vector<world::TNewBoardRow> rows;
+    rows.reserve(static_cast<std::size_t>(count));
+    for (long long n = *before + 1; n <= *before + count; ++n) {
+        world::TNewBoardRow row;
+        row.Board = board;
+        row.Score = static_cast<int>(NextRandom(state) % 2000);
+        row.Nick = "Player" + std::to_string(n % 1'000'000);
+        const std::uint32_t continent = 1 + NextRandom(state) % 6;
+        const std::uint32_t country = 1 + NextRandom(state) % 40;
+        row.Country =
+            std::to_string(continent) + "-" + (country < 10 ? "00" : "0") + std::to_string(country);
+        row.City = kCities[NextRandom(state) % kCities.size()];
+        row.R07 = NextRandom(state) % 3 == 0 ? "F" : "M";
+        row.R08 = "5.7f";
+        rows.push_back(std::move(row));
+    }
+    if (!store.Insert(rows)) {
+        out << "cannot seed board " << board << ": " << QString::fromStdString(database.LastError())
+            << "\n";
+        return 1;
+    }
+    out << "board " << board << ": " << count << " rows added, " << (*before + count)
+        << " in all\n";
+    return 0;
+}
+
+} // namespace
+
+int RunAdminCommand(const QStringList& arguments, storage::TDatabase& database, QTextStream& out) {
+    const QString command = arguments.value(0);
+    int code = 2;
+    if (command == QLatin1String("seed-board")) {
+        code = SeedBoard(arguments, database, out);
+    } else if (command == QLatin1String("help") || command == QLatin1String("--help")) {
+        Usage(out);
+        code = 0;
+    } else {
+        if (!command.isEmpty()) {
+            out << "unknown admin command: " << command << "\n";
+        }
+        Usage(out);
+    }
+    out.flush();
+    return code;
+}
+
+} // namespace viz::server::admin

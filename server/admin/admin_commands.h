@@ -1,0 +1,19 @@
+#pragma once
+// The server's maintenance commands, run as
+// "vizovu3-server --database URL admin <command> <arguments...>" against the
+// same database the server uses (the server may be running meanwhile).
+//
+//   seed-board <board> <rows>   adds <rows> generated players to a board
+
+#include "server/storage/database.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace viz::server::admin {
+
+// `arguments` are the words after "admin". Writes what it did (or why not) to
+// `out` and returns the process exit code: 0 done, 1 failed, 2 bad command.
+int RunAdminCommand(const QStringList& arguments, storage::TDatabase& database, QTextStream& out);
+
+} // namespace viz::server::admin

@@ -1,0 +1,79 @@
+#include "server/world/world_routes.h"
+
+#include "server/core/form_fields.h"
+#include "server/world/board_replies.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace viz::server::world {
+namespace {
+
+constexpr int kChatBoard = 100;
+
+// The names of the request's fields, in any order, are exactly `names`.
+bool HasExactly(const TFormFields& fields, std::initializer_list<std::string_view> names) {
+    if (fields.All().size() != names.size()) {
+        return false;
+    }
+    for (const std::string_view name : names) {
+        if (!fields.Has(name)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TServiceReply Answer(std::optional<std::string> reply) {
+    if (!reply) {
+        return TServiceReply::Error(500, "the board could not be read");
+    }
+    return TServiceReply::Text(std::move(*reply));
+}
+
+TServiceReply HandleWorldRequest(TBoardReplies& boards, const TServiceRequest& request) {
+    // The around read is a raw body (Windows-1251 bytes as they are); the
+    // others are percent-encoded field lists. Board numbers read the same
+    // either way.
+    const TFormFields raw = TFormFields::FromRawBody(request.Body);
+    if (raw.Has("gid") && raw.Has("nick") && raw.Has("city") && !raw.Has("score")) {
+        const std::optional<int> board = raw.Integer("gid");
+        if (!HasExactly(raw, {"gid", "nick", "city"}) || !board || !boards.Accepts(*board)) {
+            return TServiceReply::Error(400, "bad board request");
+        }
+        return Answer(boards.Around(*board, *raw.Value("nick"), *raw.Value("city")));
+    }
+    const TFormFields encoded = TFormFields::FromEncodedBody(request.Body);
+    if (HasExactly(encoded, {"rgid"})) {
+        const std::optional<int> board = encoded.Integer("rgid");
+        if (!board || !boards.Accepts(*board)) {
+            return TServiceReply::Error(400, "unknown board");
+        }
+        return Answer(boards.Size(*board));
+    }
+    if (HasExactly(encoded, {"gid"})) {
+        const std::optional<int> board = encoded.Integer("gid");
+        if (!board || !boards.Accepts(*board)) {
+            return TServiceReply::Error(400, "unknown board");
+        }
+        return Answer(boards.TopTen(*board));
+    }
+    return TServiceReply::Error(400, "bad board request");
+}
+
+} // namespace
+
+std::vector<int> DefaultWorldBoards() {
+    return {811, 911, 1111, kChatBoard};
+}
+
+void RegisterWorldRoutes(TRouteTable& routes, storage::TDatabase& database,
+                         std::vector<int> boards) {
+    auto replies = std::make_shared<TBoardReplies>(database, std::move(boards));
+    routes.Add("wtgames.php", TRouteTable::Kind::Read, [replies](const TServiceRequest& request) {
+        return HandleWorldRequest(*replies, request);
+    });
+}
+
+} // namespace viz::server::world
