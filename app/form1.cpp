@@ -2,6 +2,7 @@
 
 #include "app/dialogs/rename_member.h"
 #include "app/hint_balloons.h"
+#include "app/http/request_wait.h"
 #include "app/lan/lan_hooks.h"
 #include "app/options/form_options.h"
 #include "app/wait_cursor.h"
@@ -672,8 +673,13 @@ void TForm1::ShowGameTable() {
 }
 
 void TForm1::Timer1Timer() {
+    // While a request waits for its reply the game and the LAN link stay
+    // where they are; the intro and the menu keep animating.
+    const bool requestWaits = viz::app::http::RequestInProgress();
     if (state_.InGame) {
-        game_.Timer1Timer();
+        if (!requestWaits) {
+            game_.Timer1Timer();
+        }
     } else if (introShown_) {
         // The intro's next frame; once its animation is over nothing moves
         // until a click or key, so the timer rests.
@@ -685,7 +691,7 @@ void TForm1::Timer1Timer() {
         }
     } else if (menuShown_) {
         AnimateMenu();
-        if (lan_->Game().CloseListenerPending) {
+        if (!requestWaits && lan_->Game().CloseListenerPending) {
             lan_->Game().CloseListenerPending = false;
             lan_->Leave();
         }
