@@ -1,0 +1,52 @@
+#pragma once
+// Tests that run against real databases: a fresh SQLite file always, and a
+// PostgreSQL schema of their own when one is configured (VIZ_TEST_POSTGRES_URL,
+// or the PG* variables that pg_virtualenv sets).
+
+#include "server/core/route_table.h"
+#include "server/storage/database.h"
+
+#include <QTemporaryDir>
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace viz::server::test {
+
+enum class TBackend { SQLite, PostgreSQL };
+
+// The backends to test on: SQLite, and PostgreSQL when configured.
+std::vector<TBackend> TestBackends();
+std::string BackendName(const ::testing::TestParamInfo<TBackend>& info);
+
+class DatabaseTest : public ::testing::TestWithParam<TBackend> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TBackend Backend() const { return GetParam(); }
+    // The URL of this test's own, initially empty database.
+    const std::string& Url() const { return url_; }
+    // A new connection to it (the test fails when it does not open).
+    std::unique_ptr<storage::TDatabase> Open();
+    // A new connection with the server's schema applied.
+    std::unique_ptr<storage::TDatabase> OpenMigrated();
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<storage::TDatabase> admin_; // PostgreSQL: owns the schema
+    std::string schema_;
+    std::string url_;
+};
+
+// A request through a route as the HTTP front hands it over.
+TServiceReply Call(const TRouteTable& routes, const std::string& path, const std::string& body);
+
+// Runs the event loop until `done` or `timeout`; whether `done` came true.
+bool WaitFor(const std::function<bool()>& done,
+             std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+} // namespace viz::server::test
