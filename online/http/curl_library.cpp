@@ -31,7 +31,6 @@ const TCurlApi* Load() {
     const bool resolved = Resolve(library, "curl_global_init", globalInit) &&
                           Resolve(library, "curl_easy_init", api.easy_init) &&
                           Resolve(library, "curl_easy_cleanup", api.easy_cleanup) &&
-                          Resolve(library, "curl_easy_reset", api.easy_reset) &&
                           Resolve(library, "curl_easy_setopt", api.easy_setopt) &&
                           Resolve(library, "curl_easy_getinfo", api.easy_getinfo) &&
                           Resolve(library, "curl_easy_strerror", api.easy_strerror) &&

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <system_error>
 #include <utility>
 
@@ -256,9 +257,16 @@ struct HttpClient::TState {
         if (Busy.exchange(true)) {
             return Failure("another request of this client is running");
         }
-        THttpReply reply = Runner ? Runner(transfer) : transfer();
-        Busy = false;
-        return reply;
+        struct TRelease {
+            std::atomic<bool>& Flag;
+            ~TRelease() { Flag = false; }
+        } release{Busy};
+        try {
+            return Runner ? Runner(transfer) : transfer();
+        } catch (const std::exception& error) {
+            // Nothing leaves a request, not even a runner's failure.
+            return Failure(error.what());
+        }
     }
 
     THttpReply Post(const std::string& url, std::string body);
@@ -278,6 +286,11 @@ THttpReply HttpClient::TState::Post(const std::string& url, std::string body) {
         const TCurlApi& api = *Api;
         if (!Session) {
             Session = api.easy_init();
+            if (Session) {
+                // The cookie engine, in memory only; the handle keeps the
+                // cookies from one post to the next.
+                api.easy_setopt(Session, CURLOPT_COOKIEFILE, "");
+            }
         }
         if (!SessionMulti) {
             SessionMulti = api.multi_init();
@@ -285,9 +298,8 @@ THttpReply HttpClient::TState::Post(const std::string& url, std::string body) {
         if (!Session || !SessionMulti) {
             return Failure("no transfer handle");
         }
-        // A reset clears the previous request's options; the cookies and
-        // the open connections stay.
-        api.easy_reset(Session);
+        // Every post sets the same options below, so nothing of the
+        // previous one carries over.
         THeaderList headers(api);
         if (!headers.Add("Content-Type: application/x-www-form-urlencoded") ||
             !headers.Add("Accept: text/html, */*") ||
@@ -303,7 +315,6 @@ THttpReply HttpClient::TState::Post(const std::string& url, std::string body) {
         SetCommonOptions(api, Session, url, Limits, sink, errorBuffer);
         api.easy_setopt(Session, CURLOPT_USERAGENT, kUserAgent);
         api.easy_setopt(Session, CURLOPT_HTTPHEADER, headers.get());
-        api.easy_setopt(Session, CURLOPT_COOKIEFILE, ""); // cookies in memory only
         api.easy_setopt(Session, CURLOPT_FOLLOWLOCATION, 0L);
         api.easy_setopt(Session, CURLOPT_POST, 1L);
         api.easy_setopt(Session, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <stdexcept>
 
 namespace viz::online::http {
 namespace {
@@ -315,6 +316,19 @@ TEST_F(HttpClientTest, EveryRequestGoesThroughTheRunnerOneAtATime) {
     std::filesystem::remove_all(folder);
     EXPECT_EQ(ran, 4);
     EXPECT_EQ(server.Requests().size(), 4u);
+}
+
+TEST_F(HttpClientTest, ARunnerThatThrowsFailsOnlyItsRequest) {
+    TScriptedHttpServer server(Answer("200 OK", "ok"));
+    HttpClient client(TestLimits());
+    client.SetRunner([](const std::function<THttpReply()>&) -> THttpReply {
+        throw std::runtime_error("no worker thread");
+    });
+    const THttpReply failed = client.PostRaw(server.Base() + "/", "a");
+    EXPECT_FALSE(failed.Ok);
+    EXPECT_EQ(failed.Error, "no worker thread");
+    client.SetRunner({});
+    EXPECT_TRUE(client.PostRaw(server.Base() + "/", "b").Ok);
 }
 
 TEST_F(HttpClientTest, TheTransferMayRunOnAnotherThread) {
