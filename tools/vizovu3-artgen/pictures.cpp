@@ -3,6 +3,7 @@
 #include "cards.h"
 #include "paint_util.h"
 #include "suits.h"
+#include "table_surfaces.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -699,28 +700,6 @@ QImage MediaButton(int kind) {
     return img;
 }
 
-// --- Backgrounds ------------------------------------------------------------
-
-QImage Felt(QSize size, std::uint32_t seed) {
-    QImage img(size, QImage::Format_RGB32);
-    Noise noise(seed);
-    const double cx = size.width() / 2.0, cy = size.height() / 2.0;
-    const double maxR = std::hypot(cx, cy);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const double d = std::hypot(x - cx, y - cy) / maxR;
-            const double shade = 1.0 - 0.45 * d * d;
-            const double grain = (noise.next() - 0.5) * 10;
-            const int g = std::clamp(static_cast<int>(118 * shade + grain), 0, 255);
-            const int r = std::clamp(static_cast<int>(18 * shade + grain * 0.3), 0, 255);
-            const int b = std::clamp(static_cast<int>(52 * shade + grain * 0.5), 0, 255);
-            line[x] = qRgb(r, g, b);
-        }
-    }
-    return img;
-}
-
 // --- Animations -------------------------------------------------------------
 
 std::vector<QImage> SpinningCards(int frames) {
@@ -1278,8 +1257,10 @@ void GeneratePictures(Output& out) {
         out.png("Buttons", media[i], MediaButton(i));
 
     // Backgrounds and menu animations.
-    out.jpeg("Backgrounds", "FonG", Felt(QSize(760, 500), 11));
-    out.jpeg("Backgrounds", "FonGB", Felt(QSize(1920, 922), 12));
+    // The green felt of the backgrounds pack's surfaces; the pack holds the
+    // other surfaces and colours.
+    out.jpeg("Backgrounds", "FonG", TableSurface(2, 0, QSize(760, 500)));
+    out.jpeg("Backgrounds", "FonGB", TableSurface(2, 0, QSize(1920, 922)));
     out.gif("Animations", "GifMenu1", SpinningCards(16), 10);
     out.gif("Animations", "GifMenu2", OrbitingSuits(16), 10);
     out.gif("Animations", "GEndBest", EndAnimation(0), 8);
