@@ -1,8 +1,7 @@
 #include "server/core/ip_address.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cstring>
 
 namespace viz::server {

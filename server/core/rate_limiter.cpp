@@ -44,7 +44,8 @@ double TRateLimiter::SecondsUntilAllowed(std::string_view address, TClock::time_
 }
 
 void TRateLimiter::ForgetFullBuckets(TClock::time_point now) {
-    std::erase_if(buckets_, [&](const auto& entry) { return TokensAt(entry.second, now) >= burst_; });
+    std::erase_if(buckets_,
+                  [&](const auto& entry) { return TokensAt(entry.second, now) >= burst_; });
 }
 
 } // namespace viz::server

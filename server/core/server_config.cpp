@@ -170,7 +170,9 @@ TSettingsText ParseSettingsText(std::string_view text) {
     return result;
 }
 
-bool IsSettingKey(std::string_view key) { return Appliers().contains(key); }
+bool IsSettingKey(std::string_view key) {
+    return Appliers().contains(key);
+}
 
 std::optional<std::string> ApplySetting(TServerConfig& config, const TSetting& setting) {
     const auto& appliers = Appliers();

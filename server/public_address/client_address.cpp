@@ -19,8 +19,8 @@ std::string ClientAddress(std::string_view peer, std::string_view forwardedFor,
         const auto comma = forwardedFor.rfind(',');
         const auto entry =
             comma == std::string_view::npos ? forwardedFor : forwardedFor.substr(comma + 1);
-        forwardedFor = comma == std::string_view::npos ? std::string_view()
-                                                       : forwardedFor.substr(0, comma);
+        forwardedFor =
+            comma == std::string_view::npos ? std::string_view() : forwardedFor.substr(0, comma);
         const auto address = ParseAddressWithPort(entry);
         if (!address)
             break; // a garbled entry: the last trusted hop is all we know

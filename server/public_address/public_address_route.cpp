@@ -5,9 +5,8 @@ namespace viz::server {
 void AddPublicAddressRoute(TRouteTable& routes) {
     // The front has already put the client's address (behind a trusted proxy,
     // the proxy's client) in Peer.
-    routes.Add("get_ip.php", TRouteTable::Kind::Read, [](const TServiceRequest& request) {
-        return TServiceReply::Text(request.Peer);
-    });
+    routes.Add("get_ip.php", TRouteTable::Kind::Read,
+               [](const TServiceRequest& request) { return TServiceReply::Text(request.Peer); });
 }
 
 } // namespace viz::server

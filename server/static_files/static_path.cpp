@@ -48,7 +48,8 @@ std::string Lower(std::string_view text) {
 }
 
 bool IsInside(const std::filesystem::path& root, const std::filesystem::path& file) {
-    const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+    const auto [rootEnd, fileAt] =
+        std::mismatch(root.begin(), root.end(), file.begin(), file.end());
     return rootEnd == root.end() && fileAt != file.end();
 }
 
@@ -85,10 +86,10 @@ std::optional<std::string> StaticRelativePath(std::string_view encodedPath) {
         return segments.size() == folder.size() + 1 &&
                std::equal(folder.begin(), folder.end(), segments.begin());
     };
-    const bool served = is({"news.html"}) || is({"downloads", "any", "routerc.doc"}) ||
-                        under({"downloads", "progr", "cards"}) || under({"musik"}) ||
-                        (under({"pictures"}) && segments.back().size() > 4 &&
-                         segments.back().ends_with(".jpg"));
+    const bool served =
+        is({"news.html"}) || is({"downloads", "any", "routerc.doc"}) ||
+        under({"downloads", "progr", "cards"}) || under({"musik"}) ||
+        (under({"pictures"}) && segments.back().size() > 4 && segments.back().ends_with(".jpg"));
     if (!served)
         return std::nullopt;
     return *decoded;

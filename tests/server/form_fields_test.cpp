@@ -1,7 +1,6 @@
 #include "server/core/form_fields.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 
@@ -46,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         TFieldCase{"EncodedNameIsDecoded", true, "n%61me=1", "name", "1"},
         TFieldCase{"EncodedBadPercentKept", true, "t=%G1%4", "t", "%G1%4"},
         TFieldCase{"EncodedTrailingPercent", true, "t=100%", "t", "100%"},
-        TFieldCase{"EncodedWithoutCp1251FormBecomesQuestion", true, "t=%E2%82%AC%F0%9F%98%80",
-                   "t", "\x88?"},
+        TFieldCase{"EncodedWithoutCp1251FormBecomesQuestion", true, "t=%E2%82%AC%F0%9F%98%80", "t",
+                   "\x88?"},
         TFieldCase{"EncodedInvalidUtf8", true, "t=%FF", "t", "?"},
         TFieldCase{"EncodedFirstWins", true, "a=%31&a=2", "a", "1"},
         TFieldCase{"EncodedEscapedAmpersandStaysInValue", true, "a=x%26b%3D2&b=3", "b", "3"}),

@@ -1,0 +1,202 @@
+#include "server/front/connection_guard.h"
+
+#include "server/core/service_route.h"
+
+#include <QTcpSocket>
+#include <algorithm>
+
+namespace viz::server {
+namespace {
+
+// A refused connection gets this long to take its answer before it is cut.
+constexpr int RefusedLingerMs = 5000;
+
+} // namespace
+
+TConnectionGuard::TConnectionGuard(TConnectionLimits limits, QObject* parent)
+    : QObject(parent), limits_(std::move(limits)) {
+    clock_.start();
+    const auto shortest = std::min(limits_.RequestTimeout, limits_.IdleTimeout);
+    sweep_.setInterval(std::clamp<int>(static_cast<int>(shortest.count() / 4), 50, 1000));
+    connect(&sweep_, &QTimer::timeout, this, &TConnectionGuard::Sweep);
+    sweep_.start();
+}
+
+TConnectionGuard::TWatch* TConnectionGuard::Find(QTcpSocket* socket) {
+    const auto it = watched_.find(socket);
+    return it == watched_.end() || it->second.Socket.isNull() ? nullptr : &it->second;
+}
+
+const TConnectionGuard::TWatch* TConnectionGuard::Find(QTcpSocket* socket) const {
+    const auto it = watched_.find(socket);
+    return it == watched_.end() || it->second.Socket.isNull() ? nullptr : &it->second;
+}
+
+QTcpSocket* TConnectionGuard::Admit(QTcpSocket* socket) {
+    // A socket at the address of one that is gone without our seeing it.
+    Forget(socket);
+
+    TWatch watch;
+    watch.Socket = socket;
+    watch.Address = socket->peerAddress();
+    watch.Capped = std::find(limits_.Uncapped.begin(), limits_.Uncapped.end(), watch.Address) ==
+                   limits_.Uncapped.end();
+    watch.LastActivity = clock_.elapsed();
+    if (watch.Capped && perAddress_.value(watch.Address) >= limits_.ConnectionsPerAddress) {
+        // Not ours to watch: answer and let it go.
+        const auto reply = TServiceReply::Error(503, "too many connections");
+        socket->write("HTTP/1.1 503 Service Unavailable\r\nRetry-After: 10\r\n"
+                      "Content-Type: text/plain; charset=windows-1251\r\nContent-Length: " +
+                      QByteArray::number(static_cast<qsizetype>(reply.Body.size())) +
+                      "\r\nConnection: close\r\n\r\n" + QByteArray::fromStdString(reply.Body));
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(RefusedLingerMs, socket, [socket] { socket->abort(); });
+        socket->disconnectFromHost();
+        return nullptr;
+    }
+    if (watch.Capped)
+        ++perAddress_[watch.Address];
+    watched_.emplace(socket, std::move(watch));
+
+    // Connected before the HTTP server's own slots, so these run first.
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { BytesArrived(socket); });
+    connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] {
+        if (auto* watch = Find(socket))
+            watch->LastActivity = clock_.elapsed();
+    });
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QObject::destroyed, this, [this, socket] { Forget(socket); });
+    return socket;
+}
+
+void TConnectionGuard::BytesArrived(QTcpSocket* socket) {
+    auto* watch = Find(socket);
+    if (!watch || watch->Refused)
+        return;
+    // The parser reads everything on each signal; what is there now is new.
+    const qint64 arrived = socket->bytesAvailable();
+    if (arrived <= 0)
+        return;
+    const qint64 now = clock_.elapsed();
+    watch->LastActivity = now;
+    if (watch->RequestStart < 0)
+        watch->RequestStart = now;
+    watch->RequestBytes += arrived;
+    if (watch->RequestBytes > static_cast<qint64>(limits_.MaxRequestBytes))
+        Refuse(socket, 413, "request too large");
+}
+
+void TConnectionGuard::RequestHandled(QTcpSocket* socket) {
+    if (auto* watch = Find(socket)) {
+        watch->RequestBytes = 0;
+        watch->RequestStart = -1;
+        watch->LastActivity = clock_.elapsed();
+    }
+}
+
+bool TConnectionGuard::IsRefused(QTcpSocket* socket) const {
+    const auto* watch = Find(socket);
+    return watch && watch->Refused;
+}
+
+double TConnectionGuard::RequestMilliseconds(QTcpSocket* socket) const {
+    const auto* watch = Find(socket);
+    if (!watch || watch->RequestStart < 0)
+        return 0;
+    return static_cast<double>(clock_.nsecsElapsed()) / 1e6 - watch->RequestStart;
+}
+
+bool TConnectionGuard::HasPendingReplies() const {
+    return std::any_of(watched_.begin(), watched_.end(), [](const auto& entry) {
+        const auto& socket = entry.second.Socket;
+        return socket && socket->state() == QAbstractSocket::ConnectedState &&
+               socket->bytesToWrite() > 0;
+    });
+}
+
+void TConnectionGuard::Refuse(QTcpSocket* socket, int status, const char* reason) {
+    auto* watch = Find(socket);
+    if (!watch || watch->Refused)
+        return;
+    watch->Refused = true;
+    const auto reply = TServiceReply::Error(status, reason);
+    const QByteArray statusLine = status == 413   ? "413 Payload Too Large"
+                                  : status == 408 ? "408 Request Timeout"
+                                                  : QByteArray::number(status) + " Error";
+    socket->write("HTTP/1.1 " + statusLine +
+                  "\r\nContent-Type: text/plain; charset=windows-1251\r\nContent-Length: " +
+                  QByteArray::number(static_cast<qsizetype>(reply.Body.size())) +
+                  "\r\nConnection: close\r\n\r\n" + QByteArray::fromStdString(reply.Body));
+    // The parser may have cut its own connections to the socket.
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater, Qt::UniqueConnection);
+    QTimer::singleShot(RefusedLingerMs, socket, [socket] { socket->abort(); });
+    socket->disconnectFromHost();
+}
+
+void TConnectionGuard::Sweep() {
+    const qint64 now = clock_.elapsed();
+    std::vector<QTcpSocket*> gone;
+    std::vector<QTcpSocket*> slow;
+    std::vector<QTcpSocket*> idle;
+    for (auto& [key, watch] : watched_) {
+        if (watch.Socket.isNull()) {
+            gone.push_back(key);
+            continue;
+        }
+        if (watch.Refused)
+            continue;
+        if (watch.RequestStart >= 0 && now - watch.RequestStart > limits_.RequestTimeout.count())
+            slow.push_back(key);
+        else if (now - watch.LastActivity > limits_.IdleTimeout.count())
+            idle.push_back(key);
+    }
+    for (auto* socket : gone)
+        Forget(socket);
+    for (auto* socket : slow)
+        Refuse(socket, 408, "request took too long");
+    for (auto* socket : idle) {
+        auto* watch = Find(socket);
+        watch->Refused = true;
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater,
+                Qt::UniqueConnection);
+        if (socket->bytesToWrite() > 0) {
+            socket->abort(); // the reader stopped taking our reply
+            socket->deleteLater();
+        } else {
+            socket->disconnectFromHost();
+            QTimer::singleShot(RefusedLingerMs, socket, [socket] { socket->abort(); });
+        }
+    }
+}
+
+void TConnectionGuard::Forget(QTcpSocket* socket) {
+    const auto it = watched_.find(socket);
+    if (it == watched_.end())
+        return;
+    if (it->second.Capped) {
+        const auto count = perAddress_.find(it->second.Address);
+        if (count != perAddress_.end() && --count.value() <= 0)
+            perAddress_.erase(count);
+    }
+    watched_.erase(it);
+}
+
+QTcpSocket* TGuardedTcpServer::nextPendingConnection() {
+    // Sockets turned away are skipped: a null return would tell the HTTP
+    // server there are no more.
+    while (auto* socket = QTcpServer::nextPendingConnection()) {
+        if (auto* admitted = guard_.Admit(socket))
+            return admitted;
+    }
+    return nullptr;
+}
+
+QTcpSocket* TGuardedSslServer::nextPendingConnection() {
+    while (auto* socket = QSslServer::nextPendingConnection()) {
+        if (auto* admitted = guard_.Admit(socket))
+            return admitted;
+    }
+    return nullptr;
+}
+
+} // namespace viz::server

@@ -1,0 +1,105 @@
+#pragma once
+// Watches every connection before the HTTP parser sees it, so that no client
+// can hold the server's memory or connections: a request may not exceed a
+// byte limit (413), must arrive within a time limit from its first byte
+// (408, against clients that trickle a request in byte by byte), a
+// connection with no traffic is closed after an idle time, and one address
+// may keep only so many connections open at once (503). Trusted proxies
+// carry many clients and have no connection cap.
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QHostAddress>
+#include <QPointer>
+#include <QSslServer>
+#include <QTcpServer>
+#include <QTimer>
+#include <chrono>
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+class QTcpSocket;
+
+namespace viz::server {
+
+struct TConnectionLimits {
+    std::size_t MaxRequestBytes = 80 * 1024; // request line, headers and body
+    std::chrono::milliseconds RequestTimeout{10000};
+    std::chrono::milliseconds IdleTimeout{30000};
+    int ConnectionsPerAddress = 32;
+    std::vector<QHostAddress> Uncapped; // trusted proxies
+};
+
+class TConnectionGuard : public QObject {
+    Q_OBJECT
+public:
+    explicit TConnectionGuard(TConnectionLimits limits, QObject* parent = nullptr);
+
+    // A newly accepted socket: watched and returned, or answered 503, closed
+    // and null when its address has too many connections.
+    QTcpSocket* Admit(QTcpSocket* socket);
+
+    // A whole request of `socket` was read and answered: its byte count and
+    // time start again with the next request.
+    void RequestHandled(QTcpSocket* socket);
+    // The guard turned the socket's request away; the parser's view of it is
+    // to be ignored.
+    bool IsRefused(QTcpSocket* socket) const;
+    // Milliseconds since the first byte of the socket's current request.
+    double RequestMilliseconds(QTcpSocket* socket) const;
+
+    // Open connections, and whether any still has a reply to send.
+    std::size_t Connections() const { return watched_.size(); }
+    bool HasPendingReplies() const;
+
+private:
+    struct TWatch {
+        QPointer<QTcpSocket> Socket;
+        QHostAddress Address;
+        bool Capped = true;
+        qint64 RequestBytes = 0;
+        qint64 RequestStart = -1; // ms on clock_; -1 between requests
+        qint64 LastActivity = 0;
+        bool Refused = false;
+    };
+
+    void BytesArrived(QTcpSocket* socket);
+    void Sweep();
+    void Forget(QTcpSocket* socket);
+    void Refuse(QTcpSocket* socket, int status, const char* reason);
+    TWatch* Find(QTcpSocket* socket);
+    const TWatch* Find(QTcpSocket* socket) const;
+
+    TConnectionLimits limits_;
+    std::unordered_map<QTcpSocket*, TWatch> watched_;
+    QHash<QHostAddress, int> perAddress_;
+    QElapsedTimer clock_;
+    QTimer sweep_;
+};
+
+// Listening servers that pass each accepted connection through the guard
+// before the HTTP server takes it.
+class TGuardedTcpServer : public QTcpServer {
+    Q_OBJECT
+public:
+    TGuardedTcpServer(TConnectionGuard& guard, QObject* parent = nullptr)
+        : QTcpServer(parent), guard_(guard) {}
+    QTcpSocket* nextPendingConnection() override;
+
+private:
+    TConnectionGuard& guard_;
+};
+
+class TGuardedSslServer : public QSslServer {
+    Q_OBJECT
+public:
+    TGuardedSslServer(TConnectionGuard& guard, QObject* parent = nullptr)
+        : QSslServer(parent), guard_(guard) {}
+    QTcpSocket* nextPendingConnection() override;
+
+private:
+    TConnectionGuard& guard_;
+};
+
+} // namespace viz::server
