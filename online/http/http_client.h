@@ -39,7 +39,9 @@ using TRequestRunner = std::function<THttpReply(const std::function<THttpReply()
 
 // The shared client of the main window: service headers (User-Agent
 // "VavAverEvadid", Accept "text/html, */*") on every post, cookies kept from
-// one request to the next, one request at a time.
+// one post to the next (in memory only), one request at a time: a request
+// made while another one of the same client runs (say from a timer while the
+// window waits) fails at once. Only http and https addresses are fetched.
 class HttpClient {
 public:
     explicit HttpClient(THttpLimits limits = {});
@@ -51,7 +53,8 @@ public:
 
     // The services' read time-out: the request fails when no byte arrives
     // for this long. 0 (the default) sets none. It stays set for every later
-    // request of this client, as the services expect.
+    // request of this client (GETs and downloads too), as the services
+    // expect.
     void SetReadTimeout(long milliseconds);
     long ReadTimeout() const;
 
@@ -64,7 +67,8 @@ public:
     THttpReply PostFields(const std::string& url, std::string_view fieldText);
 
     // A GET with the client's default headers (a short-lived transfer of its
-    // own; no service headers, no cookies).
+    // own; no service headers, no cookies), following up to five redirects
+    // to http or https addresses.
     THttpReply Get(const std::string& url);
 
     // A GET whose bytes go to a temporary file beside `target`, renamed over
