@@ -474,13 +474,17 @@ constexpr std::array<Rgb, kSurfaceColours> kCloth = {{
     {102, 40, 136}, // violet
 }};
 
-// Shade 0..1 of a colour: black-tinted shadow, the colour, a warm highlight.
+// Shade 0..1 of a colour: black-tinted shadow, the colour, a highlight.
 Rgb Ramp(Rgb base, float tone) {
     tone = Clamp01(tone);
     const Rgb deep{base.r * 0.1f + 4, base.g * 0.1f + 4, base.b * 0.1f + 5};
     if (tone <= 0.5f)
         return MixRgb(deep, base, std::pow(tone * 2, 1.1f));
-    const Rgb light = MixRgb(base, Rgb{255, 248, 228}, 0.62f);
+    // A brighter, still saturated form of the colour, then a little warm white,
+    // so a lit cloth does not turn grey.
+    const Rgb bright{std::min(255.0f, base.r * 1.6f), std::min(255.0f, base.g * 1.6f),
+                     std::min(255.0f, base.b * 1.6f)};
+    const Rgb light = MixRgb(bright, Rgb{255, 248, 228}, 0.3f);
     return MixRgb(base, light, (tone - 0.5f) * 2);
 }
 
