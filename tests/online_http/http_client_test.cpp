@@ -24,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 THttpLimits TestLimits() {
     THttpLimits limits;
     limits.ConnectTimeoutMs = 1000;
-    limits.TotalTimeoutMs = 1500;
+    limits.TotalTimeoutMs = 1000;
     limits.MaxReplyBytes = 64 * 1024;
     return limits;
 }
@@ -220,8 +220,8 @@ TEST_F(HttpClientTest, ServerFaultsFailTheRequest) {
         const THttpReply get = client.Get(server.Base() + "/");
         EXPECT_FALSE(get.Ok);
         EXPECT_TRUE(get.Body.empty());
-        // Within the total time-out (1.5 s each) and some slack.
-        EXPECT_LT(SecondsSince(start), 4.0);
+        // Within the total time-out (1 s each) and some slack.
+        EXPECT_LT(SecondsSince(start), 3.0);
     }
 }
 
@@ -277,7 +277,9 @@ TEST_F(HttpClientTest, TheReadTimeOutCountsFromTheLastByte) {
     // Six bytes 150 ms apart take 0.9 s in all, more than the read time-out
     // of 400 ms but never that long without a byte.
     TScriptedHttpServer server(viz::testing::Trickle(6, 150));
-    HttpClient client(TestLimits());
+    THttpLimits limits = TestLimits();
+    limits.TotalTimeoutMs = 5000;
+    HttpClient client(limits);
     client.SetReadTimeout(400);
     const THttpReply slow = client.PostRaw(server.Base() + "/", "");
     EXPECT_TRUE(slow.Ok) << slow.Error;
