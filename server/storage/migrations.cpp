@@ -49,7 +49,8 @@ const std::vector<TMigration>& ServerMigrations() {
              " posted_at BIGINT NOT NULL)",
              // Best first; of equal scores the earlier post (smaller id).
              "CREATE INDEX board_rows_rank ON board_rows (board, score DESC, id)",
-             "CREATE INDEX board_rows_player ON board_rows (board, nick, city)",
+             // A player's rows, best first.
+             "CREATE INDEX board_rows_player ON board_rows (board, nick, city, score DESC, id)",
              "CREATE TABLE statistics ("
              " gid INTEGER PRIMARY KEY,"
              " starts BIGINT NOT NULL DEFAULT 0,"
