@@ -79,8 +79,15 @@ void TConnectionGuard::BytesArrived(QTcpSocket* socket) {
         return;
     const qint64 now = clock_.elapsed();
     watch->LastActivity = now;
-    if (watch->RequestStart < 0)
+    if (watch->RequestStart < 0) {
         watch->RequestStart = now;
+        // The version ends the request line; HTTP/1.0 clients expect the
+        // connection closed after the reply unless they ask to keep it.
+        const QByteArray start = socket->peek(std::min<qint64>(arrived, 2048));
+        const auto lineEnd = start.indexOf('\n');
+        const QByteArray line = (lineEnd < 0 ? start : start.left(lineEnd)).trimmed();
+        watch->Http10 = line.endsWith("HTTP/1.0");
+    }
     watch->RequestBytes += arrived;
     if (watch->RequestBytes > static_cast<qint64>(limits_.MaxRequestBytes))
         Refuse(socket, 413, "request too large");
@@ -97,6 +104,11 @@ void TConnectionGuard::RequestHandled(QTcpSocket* socket) {
 bool TConnectionGuard::IsRefused(QTcpSocket* socket) const {
     const auto* watch = Find(socket);
     return watch && watch->Refused;
+}
+
+bool TConnectionGuard::IsHttp10(QTcpSocket* socket) const {
+    const auto* watch = Find(socket);
+    return watch && watch->Http10;
 }
 
 double TConnectionGuard::RequestMilliseconds(QTcpSocket* socket) const {

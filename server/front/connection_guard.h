@@ -46,6 +46,8 @@ public:
     // The guard turned the socket's request away; the parser's view of it is
     // to be ignored.
     bool IsRefused(QTcpSocket* socket) const;
+    // The socket's current request was sent as HTTP/1.0.
+    bool IsHttp10(QTcpSocket* socket) const;
     // Milliseconds since the first byte of the socket's current request.
     double RequestMilliseconds(QTcpSocket* socket) const;
 
@@ -62,6 +64,7 @@ private:
         qint64 RequestStart = -1; // ms on clock_; -1 between requests
         qint64 LastActivity = 0;
         bool Refused = false;
+        bool Http10 = false;
     };
 
     void BytesArrived(QTcpSocket* socket);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QPointer>
 #include <QTcpSocket>
 #include <chrono>
 #include <cmath>
@@ -131,6 +132,18 @@ bool TServiceFront::handleRequest(const QHttpServerRequest& request, QTcpSocket*
             static_cast<std::uint64_t>(answer.Bytes), guard_.RequestMilliseconds(socket)));
     }
     guard_.RequestHandled(socket);
+
+    const QByteArray connection = HeaderValues(request, "Connection").toLower();
+    const bool close = connection.contains("close") ||
+                       (guard_.IsHttp10(socket) && !connection.contains("keep-alive"));
+    if (close) {
+        // After the whole reply: a streamed body closes when its file is done.
+        if (answer.Stream)
+            connect(answer.Stream, &QObject::destroyed, socket,
+                    [socket] { socket->disconnectFromHost(); });
+        else
+            socket->disconnectFromHost();
+    }
     return true;
 }
 
@@ -224,8 +237,9 @@ TServiceFront::TAnswer TServiceFront::Answer(const QHttpServerRequest& request, 
         return {200, 0};
     }
     // Streamed in pieces as the socket takes them; the responder owns the file.
+    QPointer<QFile> stream = device;
     responder.write(device, {{"Content-Type", type}}, QHttpServerResponder::StatusCode::Ok);
-    return {200, size};
+    return {200, size, stream.data()};
 }
 
 } // namespace viz::server

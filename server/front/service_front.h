@@ -56,6 +56,7 @@ private:
     struct TAnswer {
         int Status = 200;
         qint64 Bytes = 0;
+        QObject* Stream = nullptr; // a body still being sent, gone when sent
     };
     TAnswer Answer(const QHttpServerRequest& request, QTcpSocket* socket, const std::string& path,
                    const std::string& peer);

@@ -150,6 +150,32 @@ TEST(ServerProgram, ServesStaticFilesByteExact) {
     EXPECT_TRUE(head->Body.empty());
 }
 
+TEST(ServerProgram, ClosesAfterTheWholeReplyWhenTheClientAsks) {
+    DataFolder data;
+    TLocalServer server(Options({}, data.Path()));
+    for (const std::string request :
+         {"GET /get_ip.php HTTP/1.0\r\n\r\n",
+          "GET /get_ip.php HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n",
+          "GET /musik/song.mp3 HTTP/1.0\r\n\r\n",
+          "GET /musik/song.mp3 HTTP/1.1\r\nHost: a\r\nConnection: Close\r\n\r\n"}) {
+        TRawConnection connection(server.Port());
+        ASSERT_TRUE(connection.Send(request));
+        // Read to the end, as an HTTP/1.0 client may; the idle limit is 30 s.
+        const auto answer = ParseHttpResponse(connection.ReadUntilClosed(10s));
+        ASSERT_TRUE(answer) << request;
+        EXPECT_EQ(answer->Status, 200);
+        EXPECT_EQ(answer->Body.size(), std::stoul(answer->Header("content-length"))) << request;
+    }
+    // A kept-alive connection takes a second request.
+    TRawConnection connection(server.Port());
+    ASSERT_TRUE(connection.Send("GET /get_ip.php HTTP/1.1\r\nHost: a\r\n\r\n"));
+    ASSERT_TRUE(connection.ReadResponse(5s));
+    ASSERT_TRUE(connection.Send("GET /news.html HTTP/1.1\r\nHost: a\r\n\r\n"));
+    const auto second = connection.ReadResponse(5s);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->Status, 200);
+}
+
 TEST(ServerProgram, TheBuiltDataFolderHoldsTheRouterGuide) {
     TLocalServer server;
     const auto guide = Get(server, "downloads/any/routerc.doc");
