@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 extern char** environ;
@@ -36,12 +37,15 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// The port of a ready line "vizovu3-server: serving http://127.0.0.1:PORT/".
-int ReadyPort(const std::string& line) {
-    const std::string prefix = "vizovu3-server: serving http://127.0.0.1:";
-    if (!line.starts_with(prefix))
-        return 0;
-    return std::atoi(line.c_str() + prefix.size());
+// The scheme and port of a ready line
+// "vizovu3-server: serving http[s]://127.0.0.1:PORT/".
+std::pair<std::string, int> ReadyAddress(const std::string& line) {
+    for (const std::string scheme : {"http", "https"}) {
+        const std::string prefix = "vizovu3-server: serving " + scheme + "://127.0.0.1:";
+        if (line.starts_with(prefix))
+            return {scheme, std::atoi(line.c_str() + prefix.size())};
+    }
+    return {{}, 0};
 }
 
 } // namespace
@@ -106,14 +110,15 @@ TLocalServer::TLocalServer(TLocalServerOptions options) : folder_(MakeTemporaryF
             line.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(pipe[0]);
-    port_ = ReadyPort(line);
+    std::string scheme;
+    std::tie(scheme, port_) = ReadyAddress(line);
     if (port_ <= 0) {
         Stop(SIGKILL, std::chrono::seconds(5));
         const std::string log = ReadFile(logPath);
         std::filesystem::remove_all(folder_);
         throw std::runtime_error("the server did not start: " + line + log);
     }
-    base_ = "http://127.0.0.1:" + std::to_string(port_) + "/";
+    base_ = scheme + "://127.0.0.1:" + std::to_string(port_) + "/";
 }
 
 TLocalServer::~TLocalServer() {

@@ -29,7 +29,7 @@ public:
     TLocalServer(const TLocalServer&) = delete;
     TLocalServer& operator=(const TLocalServer&) = delete;
 
-    // "http://127.0.0.1:PORT/"
+    // "http://127.0.0.1:PORT/" ("https://" when started with a certificate)
     const std::string& Base() const { return base_; }
     int Port() const { return port_; }
     pid_t Pid() const { return pid_; }
