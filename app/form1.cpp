@@ -17,6 +17,7 @@
 #include "extras/music/fluid_midi_player.h"
 #include "i18n/cp1251.h"
 #include "i18n/word_table.h"
+#include "online/stats/http_statistics_service.h"
 #include "online/stats/statistics_service.h"
 #include "resources/builtin_pack.h"
 #include "storage/club_format.h"
@@ -104,6 +105,15 @@ TForm1::TForm1(std::filesystem::path programDir, TFormEnvironment environment)
       assets_(resources_, settings_, PackEvents()), art_(assets_), voice_(resources_),
       random_(ClockSeed()), decks_(random_), host_(*this), game_(state_, host_, decks_),
       renderer_(art_, art_), windowContext_{settings_, resources_, sound_, programDir_, {}, {}} {
+    // Requests wait off the window's thread, showing the wait cursor.
+    online_ = std::make_unique<TOnlineServices>(
+        environment_.ServiceBase.empty() ? ResolveServiceBase(std::nullopt, programDir_)
+                                         : environment_.ServiceBase,
+        http::WaitingRunner([this] {
+            return settings_.OwnCursor ? table::LoadBuiltinCursor(resources_, "CURWAIT")
+                                       : QCursor(Qt::WaitCursor);
+        }));
+    statistics_ = std::make_unique<online::HttpStatisticsService>(online_->Client(), settings_);
     FormCreate();
 }
 
@@ -359,9 +369,9 @@ void TForm1::SaveSettings() {
 }
 
 void TForm1::StartUp() {
-    storage::UnreachableServiceDirectory directory;
+    const std::unique_ptr<storage::ServiceDirectory> directory = online_->Directory();
     storage::LoadSettings(settings_, programDir_ / std::string(storage::SettingsFileName),
-                          directory);
+                          *directory, online_->BuiltInAddresses());
     storage::CheckClubStructure(club_, programDir_ / std::string(storage::ClubFileNameFor(false)),
                                 settings_.Language);
     language_ = i18n::Language(settings_.Language);
@@ -1024,6 +1034,9 @@ TPasswordContext TForm1::PasswordContext() {
         table::LoadPackJpeg(resources_, "GFormWait", table::kPackWindowArt, image);
         return image;
     };
+    lan.PublicAddress = [this] { return online_->PublicAddress(); };
+    lan.PublicAddressHint = QString::fromStdString(online_->Addresses().Host());
+    lan.OpenRouterGuide = [this] { online_->OpenRouterGuide(); };
     context.Lan = MakeLanHooks(*this, lan);
     context.Lan.NumberOfGames = 1;
     return context;
@@ -1317,6 +1330,7 @@ void TForm1::Button9Click() {
 
 void TForm1::Button10Click() {
     options::TOptionsContext context{settings_, resources_, assets_, language_};
+    context.DownloadBase = online_->Addresses().Base();
     context.ApplyLanguage = [this] { ApplyLanguage(); };
     context.ApplyWindowSize = [this] {
         ApplyWindowSize();

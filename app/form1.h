@@ -14,6 +14,7 @@
 #include "app/menu/menu_gif.h"
 #include "app/menu/menu_indicators.h"
 #include "app/menu/window_placement.h"
+#include "app/services/online_services.h"
 #include "app/window_engine_host.h"
 #include "app/windows/player_kind.h"
 #include "app/windows/window_context.h"
@@ -75,6 +76,9 @@ struct TFormEnvironment {
     // Shows the one-line "Attention" box (a missing or damaged pack); empty:
     // the box itself.
     std::function<void(const QString& line)> Attention;
+    // The base address of the online services; empty: the one chosen by the
+    // environment variable, the file beside the settings, or the default.
+    std::string ServiceBase;
 };
 
 class TForm1 : public QWidget {
@@ -302,6 +306,8 @@ private:
     online::world::TWorldState worldState_;
     std::unique_ptr<online::world::WorldBoardService> worldBoards_ =
         std::make_unique<online::world::UnreachableWorldBoardService>();
+    // The online services of this run and the shared HTTP client.
+    std::unique_ptr<TOnlineServices> online_;
     std::unique_ptr<online::StatisticsService> statistics_ =
         std::make_unique<online::UnreachableStatisticsService>();
     std::unique_ptr<online::ChatBoardService> chatBoard_ =

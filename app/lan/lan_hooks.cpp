@@ -9,6 +9,7 @@
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QPointer>
+#include <algorithm>
 #include <memory>
 
 namespace viz::app {
@@ -104,14 +105,20 @@ TLanHooks MakeLanHooks(TForm1& form, TLanSetupEnvironment environment) {
     hooks.StartAndWait = [&form, environment](const TLanSetupRequest& request) {
         return StartAndWait(form, environment, request);
     };
-    hooks.OwnAddresses = [] { return OwnLanAddresses(); };
+    hooks.OwnAddresses = [environment] {
+        const QString publicAddress = environment.PublicAddress
+                                          ? QString::fromStdString(environment.PublicAddress())
+                                          : QString();
+        return OwnLanAddresses(publicAddress, environment.PublicAddressHint);
+    };
+    hooks.OpenRouterGuide = environment.OpenRouterGuide;
     return hooks;
 }
 
-std::vector<TOwnAddress> OwnLanAddresses() {
+std::vector<TOwnAddress> OwnLanAddresses(const QString& publicAddress, const QString& publicHint) {
     std::vector<TOwnAddress> addresses;
-    // One box stays for the loop-back address.
-    const std::size_t localBoxes = kAddressBoxes - 1;
+    // One box stays for the loop-back address and one for the public one.
+    const std::size_t localBoxes = kAddressBoxes - (publicAddress.isEmpty() ? 1 : 2);
     for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
         const auto flags = interface.flags();
         if (!flags.testFlag(QNetworkInterface::IsUp) ||
@@ -127,6 +134,16 @@ std::vector<TOwnAddress> OwnLanAddresses() {
             }
             addresses.push_back({ip.toString(), interface.humanReadableName()});
         }
+    }
+    // Behind no router the public address is one of the local ones already;
+    // a server on this machine sees the loop-back address.
+    const bool publicIsLocal =
+        publicAddress == QStringLiteral("127.0.0.1") ||
+        std::any_of(addresses.begin(), addresses.end(), [&publicAddress](const TOwnAddress& own) {
+            return own.Address == publicAddress;
+        });
+    if (!publicAddress.isEmpty() && !publicIsLocal) {
+        addresses.push_back({publicAddress, publicHint});
     }
     addresses.push_back({QStringLiteral("127.0.0.1"), QStringLiteral("Loop")});
     return addresses;

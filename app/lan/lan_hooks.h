@@ -34,6 +34,13 @@ struct TLanSetupEnvironment {
     // Tells the player that the port cannot be listened on; a message box
     // when not set.
     std::function<void(const QString& text)> Warn;
+    // The machine's public address as the service sees it (empty when it
+    // cannot tell) and the hint of its box; none asked when not set.
+    std::function<std::string()> PublicAddress;
+    QString PublicAddressHint;
+    // Opens the guide to making a server reachable behind a router; the "?"
+    // button is hidden when not set.
+    std::function<void()> OpenRouterGuide;
 };
 
 // The hooks for `TPasswordContext::Lan`. StartAndWait listens (seat 1) or
@@ -53,8 +60,10 @@ TLanHooks MakeLanHooks(TForm1& form, TLanSetupEnvironment environment);
 TWaitLook WaitLookFor(const TLanSetupEnvironment& environment);
 
 // The machine's own addresses for the six boxes: the IPv4 addresses of its
-// running interfaces (loop-back ones excepted, at most five), then
-// "127.0.0.1" with the hint "Loop".
-std::vector<TOwnAddress> OwnLanAddresses();
+// running interfaces (loop-back ones excepted), then the public address when
+// there is one and it is not among them, then "127.0.0.1" with the hint
+// "Loop". The local addresses give up boxes to the other two.
+std::vector<TOwnAddress> OwnLanAddresses(const QString& publicAddress = {},
+                                         const QString& publicHint = {});
 
 } // namespace viz::app

@@ -11,6 +11,9 @@ class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // Windows under test reach no online service unless a test gives
+        // them a server of their own (a closed port refuses at once).
+        setenv("VIZOVU3_SERVER", "http://127.0.0.1:9/", 1);
         static int argc = 1;
         static char name[] = "qt-tests";
         static char* argv[] = {name, nullptr};
