@@ -56,6 +56,9 @@ QTcpSocket* TConnectionGuard::Admit(QTcpSocket* socket) {
     }
     if (watch.Capped)
         ++perAddress_[watch.Address];
+    // Replies go out as a header write and body writes; without this, Nagle's
+    // algorithm holds the body back until the client's delayed ACK (~40 ms).
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     watched_.emplace(socket, std::move(watch));
 
     // Connected before the HTTP server's own slots, so these run first.
