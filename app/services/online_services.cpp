@@ -52,8 +52,9 @@ std::string ResolveServiceBase(const std::optional<std::string>& commandLine,
     return choice.Base;
 }
 
-TOnlineServices::TOnlineServices(std::string base, online::http::TRequestRunner runner)
-    : addresses_(std::move(base)) {
+TOnlineServices::TOnlineServices(std::string base, online::http::TRequestRunner runner,
+                                 online::http::THttpLimits limits)
+    : addresses_(std::move(base)), client_(limits) {
     client_.SetRunner(std::move(runner));
 }
 

@@ -25,8 +25,9 @@ std::string ResolveServiceBase(const std::optional<std::string>& commandLine,
 class TOnlineServices {
 public:
     // `runner` carries out every request of the shared client (none: in the
-    // calling thread).
-    explicit TOnlineServices(std::string base, online::http::TRequestRunner runner = {});
+    // calling thread); `limits` bound each request.
+    explicit TOnlineServices(std::string base, online::http::TRequestRunner runner = {},
+                             online::http::THttpLimits limits = {});
 
     const online::http::TServiceAddresses& Addresses() const { return addresses_; }
     online::http::HttpClient& Client() { return client_; }
