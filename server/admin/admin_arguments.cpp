@@ -13,8 +13,9 @@ bool SplitAdminArguments(const QStringList& arguments, QStringList& serverArgume
         }
         if (word.startsWith(QLatin1String("--"))) {
             // "--name value": the value is never the command; "--name=value"
-            // and flags such as "--help" stand alone. A flag before "admin"
-            // is the one case read wrongly, and the parser then reports it.
+            // and flags such as "--pause-chat" stand alone. A flag followed by
+            // another word is the one case read wrongly; the parser then
+            // reports that word.
             if (!word.contains(u'=') && i + 1 < arguments.size() &&
                 !arguments[i + 1].startsWith(QLatin1String("--")) &&
                 arguments[i + 1] != QLatin1String("admin")) {

@@ -254,7 +254,11 @@ QSqlQuery* TDatabase::Query(std::string_view sql) {
         return found->second.get();
     }
     auto query = std::make_unique<QSqlQuery>(db_);
-    query->setForwardOnly(true);
+    // PostgreSQL reads forward-only results row by row and leaves the
+    // connection busy until the next query drains it; notifications that
+    // arrive meanwhile are not read, so a ready board reply would outlive
+    // another process's write. Our results are a few rows: read them whole.
+    query->setForwardOnly(!IsPostgreSQL());
     if (!query->prepare(ToQt(sql))) {
         SetError("cannot prepare a query", query->lastError().text());
         return nullptr;

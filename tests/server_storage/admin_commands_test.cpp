@@ -1,4 +1,5 @@
 #include "database_fixture.h"
+#include "server/admin/admin_arguments.h"
 #include "server/admin/admin_commands.h"
 #include "server/world/board_store.h"
 
@@ -65,6 +66,36 @@ TEST_P(AdminCommandsTest, BadCommandsExplainThemselvesAndChangeNothing) {
         EXPECT_THAT(output_.toStdString(), ::testing::HasSubstr("usage:"));
     }
     EXPECT_EQ(world::TBoardStore(*database_).Size(811), 0);
+}
+
+TEST(AdminArguments, SplitsAtTheWordAdminOutsideOptionValues) {
+    struct TCase {
+        QStringList Arguments;
+        bool Admin;
+        QStringList Server, Words;
+    };
+    const std::vector<TCase> cases = {
+        {{"srv", "--database", "sqlite:a", "admin", "seed-board", "811", "5"},
+         true,
+         {"srv", "--database", "sqlite:a"},
+         {"seed-board", "811", "5"}},
+        {{"srv", "admin"}, true, {"srv"}, {}},
+        {{"srv", "--database=sqlite:a", "admin", "x"}, true, {"srv", "--database=sqlite:a"}, {"x"}},
+        {{"srv", "--pause-chat", "admin", "x"}, true, {"srv", "--pause-chat"}, {"x"}},
+        // A value of an option is never the command.
+        {{"srv", "--config", "admin.conf", "x"}, false, {"srv", "--config", "admin.conf", "x"}, {}},
+        {{"srv", "--database", "sqlite:a"}, false, {"srv", "--database", "sqlite:a"}, {}},
+        {{"srv", "--", "admin"}, false, {"srv", "--", "admin"}, {}},
+        {{"srv", "serve", "admin"}, false, {"srv", "serve", "admin"}, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        QStringList server;
+        QStringList words;
+        EXPECT_EQ(admin::SplitAdminArguments(c.Arguments, server, words), c.Admin);
+        EXPECT_EQ(server, c.Server);
+        EXPECT_EQ(words, c.Words);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, AdminCommandsTest, ::testing::ValuesIn(TestBackends()),

@@ -1,0 +1,132 @@
+#include "database_fixture.h"
+#include "local_server.h"
+#include "online/http/reply_grammar.h"
+#include "raw_http.h"
+
+#include <cstdio>
+#include <gmock/gmock.h>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+
+namespace viz::server::test {
+namespace {
+
+constexpr const char* kFormType = "Content-Type: application/x-www-form-urlencoded\r\n";
+
+// The real program on the loopback, on this test's database.
+class ServerEndToEndTest : public DatabaseTest {
+protected:
+    // Runs "vizovu3-server --database URL admin ..." and returns its exit code.
+    int Admin(const std::string& words) {
+        const std::string command =
+            viz::test::ServerBinary() + " --database '" + Url() + "' admin " + words + " 2>&1";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (pipe == nullptr) {
+            return -1;
+        }
+        char buffer[256];
+        adminOutput_.clear();
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+            adminOutput_ += buffer;
+        }
+        const int status = ::pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    void Start() {
+        viz::test::TLocalServerOptions options;
+        options.DatabaseUrl = Url();
+        server_ = std::make_unique<viz::test::TLocalServer>(options);
+    }
+
+    viz::test::THttpResponse Post(const std::string& path, const std::string& body) {
+        const auto response =
+            viz::test::HttpRequest(server_->Port(), "POST", path, body, kFormType);
+        EXPECT_TRUE(response) << path << " " << body;
+        return response.value_or(viz::test::THttpResponse{});
+    }
+
+    void TearDown() override {
+        server_.reset();
+        DatabaseTest::TearDown();
+    }
+
+    std::unique_ptr<viz::test::TLocalServer> server_;
+    std::string adminOutput_;
+};
+
+TEST_P(ServerEndToEndTest, BoardReadsOfASeededBoard) {
+    ASSERT_EQ(Admin("seed-board 811 40"), 0) << adminOutput_;
+    Start();
+
+    const auto top = Post("/wtgames.php", "gid=811");
+    EXPECT_EQ(top.Status, 200);
+    ASSERT_TRUE(top.Headers.contains("content-type"));
+    EXPECT_THAT(top.Headers.at("content-type"), ::testing::HasSubstr("windows-1251"));
+    const auto records = online::http::ReplyRecords(top.Body, '*', 100);
+    ASSERT_EQ(records.size(), 10u) << top.Body;
+    EXPECT_EQ(online::http::RecordTokens(records[9], ' ')[1], "10");
+
+    EXPECT_EQ(Post("/wtgames.php", "rgid=811").Body, "$40");
+
+    // An unknown player gets the top ten.
+    const auto unknown = online::http::RecordTokens(
+        online::http::ReplyRecords(Post("/wtgames.php", "gid=811&nick=Player1&city=x").Body, '*',
+                                   10)[0],
+        ' ');
+    EXPECT_EQ(unknown[1], "1");
+    EXPECT_EQ(Post("/wtgames.php", "gid=812").Status, 400);
+}
+
+TEST_P(ServerEndToEndTest, AroundAPlayerThroughTheServer) {
+    ASSERT_EQ(Admin("seed-board 811 30"), 0) << adminOutput_;
+    Start();
+    // Take the player listed 8th and ask for the rows around them.
+    const auto top = Post("/wtgames.php", "gid=811");
+    const auto eighth =
+        online::http::RecordTokens(online::http::ReplyRecords(top.Body, '*', 10).at(7), ' ');
+    const auto around =
+        Post("/wtgames.php", "gid=811&nick=" + eighth[4] + "&city=" + eighth[6]).Body;
+    const auto records = online::http::ReplyRecords(around, '*', 10);
+    ASSERT_EQ(records.size(), 10u) << around;
+    EXPECT_EQ(online::http::RecordTokens(records[0], ' ')[1], "4");
+    EXPECT_EQ(online::http::RecordTokens(records[4], ' ')[4], eighth[4]);
+}
+
+TEST_P(ServerEndToEndTest, StartCountAndStatisticsThroughTheServer) {
+    Start();
+    const auto counted = Post("/stat.php", "gid=811&stat1=1&stat2=1");
+    EXPECT_EQ(counted.Status, 200);
+    EXPECT_TRUE(online::http::StatusAfterLastDollarOk(counted.Body)) << counted.Body;
+    EXPECT_EQ(Post("/stat.php", "gid=811").Body, "$1 1 0 # 0 0 0 0 0 0 0 0 0 0 0 0 0 #*");
+    const auto bad = Post("/stat.php", "gid=811&stat1=1&stat2=5");
+    EXPECT_EQ(bad.Status, 400);
+    EXPECT_FALSE(online::http::HasMarker(bad.Body, "ok"));
+}
+
+TEST_P(ServerEndToEndTest, ASeedWhileTheServerRunsIsListedAtOnce) {
+    ASSERT_EQ(Admin("seed-board 811 5"), 0) << adminOutput_;
+    Start();
+    EXPECT_EQ(Post("/wtgames.php", "rgid=811").Body, "$5");
+    ASSERT_EQ(Admin("seed-board 811 7"), 0) << adminOutput_;
+    // The other process's write reaches the server's ready replies (SQLite:
+    // at the next read; PostgreSQL: with its notification).
+    std::string size;
+    EXPECT_TRUE(WaitFor([&] {
+        size = Post("/wtgames.php", "rgid=811").Body;
+        return size == "$12";
+    })) << size;
+}
+
+TEST(ServerAdminCommand, AnUnknownCommandExitsWithTheUsage) {
+    EXPECT_EQ(
+        std::system((viz::test::ServerBinary() + " admin nonsense >/dev/null 2>&1").c_str()) >> 8,
+        2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, ServerEndToEndTest, ::testing::ValuesIn(TestBackends()),
+                         BackendName);
+
+} // namespace
+} // namespace viz::server::test
