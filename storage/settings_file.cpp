@@ -402,6 +402,18 @@ SettingsLoadReport LoadSettings(TSettings& settings, const std::filesystem::path
     return report;
 }
 
+TSettings DeliveredSettings(const TBuiltInAddresses& builtIn) {
+    TSettings s;
+    s.WTGamesPath.SetStored(builtIn.WTGamesPath);
+    s.StatPath.SetStored(builtIn.StatPath);
+    s.TopNick = "Incognito";
+    s.TopCountry = "1-001";
+    s.TopCity = "Moscow";
+    s.TopSex = "M";
+    s.StatsRegistered = false;
+    return s;
+}
+
 std::vector<std::string> BuildSettingsLines(const TSettings& s) {
     std::string game = "######";
     game[0] = Bit(s.NoJokers);

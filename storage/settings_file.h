@@ -45,6 +45,12 @@ SettingsLoadReport LoadSettings(TSettings& settings, const std::filesystem::path
                                 ServiceDirectory& directory,
                                 const TBuiltInAddresses& builtIn = {});
 
+// The settings delivered beside a new installation: every default, the
+// World Top Ten section filled in and the first start not yet counted, so
+// that the very first start reads a complete file and asks the service
+// directory.
+TSettings DeliveredSettings(const TBuiltInAddresses& builtIn = {});
+
 // The 35 lines of the file, single-byte text without line ends.
 std::vector<std::string> BuildSettingsLines(const TSettings& settings);
 

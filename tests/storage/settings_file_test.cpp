@@ -354,6 +354,20 @@ TEST_F(SettingsTest, BuiltInAddressesOfAnotherServerAreTheDefaults) {
     EXPECT_EQ(s.AccPath.Plain, "http://games.example/account.php");
 }
 
+TEST_F(SettingsTest, TheDeliveredFileIsCompleteAndCountsTheFirstStart) {
+    ASSERT_EQ(SaveSettings(DeliveredSettings(), path_, false, folder_ / "music.mid"),
+              SaveSettingsStatus::Saved);
+    FakeDirectory directory;
+    TSettings s;
+    const SettingsLoadReport report = LoadSettings(s, path_, directory);
+    EXPECT_TRUE(report.Complete()) << report.EndReason;
+    EXPECT_EQ(directory.requests, 3);
+    EXPECT_FALSE(s.StatsRegistered);
+    EXPECT_EQ(s.WTGamesPath.Stored, DefaultWTGamesPath);
+    EXPECT_EQ(s.StatPath.Stored, DefaultStatPath);
+    EXPECT_EQ(s.TopNick, "Incognito");
+}
+
 TEST_F(SettingsTest, ServiceDirectoryRepliesReplaceAddresses) {
     const std::string wt = Encipher("http://127.0.0.1:9/wt", SettingsKey);
     const std::string stat = Encipher("http://127.0.0.1:9/stat", SettingsKey);

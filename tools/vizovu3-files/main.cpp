@@ -1,6 +1,7 @@
 // vizovu3-files: makes and checks the game's local data files.
 //
 //   make-club PATH [LABEL]  write a delivered club file (empty club, our label)
+//   make-settings PATH      write the delivered settings file unless PATH exists
 //   check-club PATH         check a club file ("Vizovu3.clb" or "Vizovu3.net")
 //   check-history PATH      check a game history file
 //   check-settings PATH     check a settings file "Vizovu3.ini"
@@ -29,6 +30,7 @@ constexpr int kUsage = 2;
 
 int Usage() {
     std::cerr << "usage: vizovu3-files make-club PATH [LABEL]\n"
+                 "       vizovu3-files make-settings PATH\n"
                  "       vizovu3-files check-club PATH\n"
                  "       vizovu3-files check-history PATH\n"
                  "       vizovu3-files check-settings PATH\n"
@@ -47,6 +49,18 @@ int MakeClub(const std::string& path, std::string_view label) {
         return kUsage;
     }
     if (!WriteFileSafely(path, JoinLinesCrLf(DeliveredClubLines(label)))) {
+        std::cerr << path << ": cannot be written\n";
+        return kInvalid;
+    }
+    return kValid;
+}
+
+// A player's own settings are never replaced.
+int MakeSettings(const std::string& path) {
+    if (ReadWholeFile(path)) {
+        return kValid;
+    }
+    if (!WriteFileSafely(path, JoinLinesCrLf(BuildSettingsLines(DeliveredSettings())))) {
         std::cerr << path << ": cannot be written\n";
         return kInvalid;
     }
@@ -140,6 +154,9 @@ int main(int argc, char** argv) {
     }
     if (argc != 3) {
         return Usage();
+    }
+    if (command == "make-settings") {
+        return MakeSettings(path);
     }
     if (command == "check-club") {
         return CheckClub(path);
