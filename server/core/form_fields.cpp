@@ -1,6 +1,7 @@
 #include "server/core/form_fields.h"
 
 #include "i18n/cp1251.h"
+#include "server/core/hex_digit.h"
 
 #include <limits>
 
@@ -25,16 +26,6 @@ std::pair<std::string_view, std::string_view> SplitField(std::string_view parame
     if (equals == std::string_view::npos)
         return {parameter, {}};
     return {parameter.substr(0, equals), parameter.substr(equals + 1)};
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // "+" is a blank and "%XY" the byte XY; a "%" without two hex digits after it

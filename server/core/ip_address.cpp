@@ -18,15 +18,7 @@ std::string_view Trim(std::string_view text) {
 }
 
 bool IsPort(std::string_view text) {
-    if (text.empty() || text.size() > 5)
-        return false;
-    int port = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        port = port * 10 + (c - '0');
-    }
-    return port <= 65535;
+    return ParsePortNumber(text).has_value();
 }
 
 } // namespace
@@ -63,6 +55,20 @@ std::string TIpAddress::ToString() const {
     else
         inet_ntop(AF_INET6, bytes_.data(), buffer, sizeof buffer);
     return buffer;
+}
+
+std::optional<int> ParsePortNumber(std::string_view text) {
+    if (text.empty() || text.size() > 5)
+        return std::nullopt;
+    int port = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        port = port * 10 + (c - '0');
+    }
+    if (port > 65535)
+        return std::nullopt;
+    return port;
 }
 
 std::optional<TIpAddress> ParseAddressWithPort(std::string_view text) {

@@ -31,4 +31,7 @@ private:
 // "[IPv6]" or "[IPv6]:port"; blanks around it are ignored.
 std::optional<TIpAddress> ParseAddressWithPort(std::string_view text);
 
+// A port written as 1 to 5 decimal digits, at most 65535 (0 included).
+std::optional<int> ParsePortNumber(std::string_view text);
+
 } // namespace viz::server

@@ -9,16 +9,10 @@
 namespace viz::server {
 namespace {
 
+// A Host header's port: no leading zero, not 0.
 bool IsPortText(std::string_view text) {
-    if (text.empty() || text.size() > 5 || text.front() == '0')
-        return false;
-    int port = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        port = port * 10 + (c - '0');
-    }
-    return port >= 1 && port <= 65535;
+    const std::optional<int> port = ParsePortNumber(text);
+    return port && *port >= 1 && text.front() != '0';
 }
 
 bool IsDnsName(std::string_view name) {

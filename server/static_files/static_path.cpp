@@ -1,5 +1,7 @@
 #include "server/static_files/static_path.h"
 
+#include "server/core/hex_digit.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -8,16 +10,6 @@
 
 namespace viz::server {
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::vector<std::string_view> Segments(std::string_view path) {
     std::vector<std::string_view> segments;

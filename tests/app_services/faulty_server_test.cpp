@@ -3,6 +3,7 @@
 // file and built-in addresses, and nothing is counted.
 
 #include "app/services/online_services.h"
+#include "old_server_settings.h"
 #include "online/stats/http_statistics_service.h"
 #include "scripted_http_server.h"
 #include "storage/settings_file.h"
@@ -31,13 +32,7 @@ protected:
                   ("vizovu3-faulty-" + std::to_string(::getpid()) + "-" + GetParam().name);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
-        storage::TSettings s;
-        s.WTGamesPath.SetStored(
-            storage::Encipher("http://old.example/wtgames.php", storage::SettingsKey));
-        s.TopNick = "Incognito";
-        s.TopCountry = "1-001";
-        s.TopCity = "Moscow";
-        s.TopSex = "M";
+        const storage::TSettings s = test::SettingsOfAnOldServer();
         ASSERT_EQ(storage::SaveSettings(s, folder_ / "Vizovu3.ini", false, folder_ / "music.mid"),
                   storage::SaveSettingsStatus::Saved);
     }

@@ -6,6 +6,7 @@
 #include "app/options/pack_files.h"
 #include "app/services/online_services.h"
 #include "local_server.h"
+#include "old_server_settings.h"
 #include "storage/settings_file.h"
 #include "storage/text_cipher.h"
 
@@ -32,16 +33,8 @@ protected:
 
     // A complete settings file whose addresses name a server long gone.
     void WriteCompleteSettings() const {
-        storage::TSettings s;
-        s.WTGamesPath.SetStored(
-            storage::Encipher("http://old.example/wtgames.php", storage::SettingsKey));
-        s.StatPath.SetStored(
-            storage::Encipher("http://old.example/stat.php", storage::SettingsKey));
-        s.TopNick = "Incognito";
-        s.TopCountry = "1-001";
-        s.TopCity = "Moscow";
-        s.TopSex = "M";
-        ASSERT_EQ(storage::SaveSettings(s, SettingsPath(), false, folder_ / "music.mid"),
+        ASSERT_EQ(storage::SaveSettings(test::SettingsOfAnOldServer(), SettingsPath(), false,
+                                        folder_ / "music.mid"),
                   storage::SaveSettingsStatus::Saved);
     }
     std::filesystem::path SettingsPath() const { return folder_ / "Vizovu3.ini"; }

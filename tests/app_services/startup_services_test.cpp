@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "local_server.h"
 #include "main_window_support.h"
+#include "old_server_settings.h"
 #include "online/http/http_client.h"
 #include "online/http/reply_grammar.h"
 #include "storage/text_cipher.h"
@@ -39,19 +40,7 @@ TStartFigures ReadStartFigures(const std::string& base) {
 
 class StartupServicesTest : public test::MainWindowTest {
 protected:
-    void WriteCompleteSettings() const {
-        storage::TSettings s;
-        s.WTGamesPath.SetStored(
-            storage::Encipher("http://old.example/wtgames.php", storage::SettingsKey));
-        s.StatPath.SetStored(
-            storage::Encipher("http://old.example/stat.php", storage::SettingsKey));
-        s.TopNick = "Incognito";
-        s.TopCountry = "1-001";
-        s.TopCity = "Moscow";
-        s.TopSex = "M";
-        s.StatsRegistered = false; // a first run
-        WriteSettings(s);
-    }
+    void WriteCompleteSettings() const { WriteSettings(test::SettingsOfAnOldServer()); }
     void StartAndClose(const std::string& base) {
         TFormEnvironment environment = test::QuickFormEnvironment();
         environment.ServiceBase = base;
