@@ -114,6 +114,7 @@ TForm1::TForm1(std::filesystem::path programDir, TFormEnvironment environment)
                                        : QCursor(Qt::WaitCursor);
         }));
     statistics_ = std::make_unique<online::HttpStatisticsService>(online_->Client(), settings_);
+    CreateAccountService();
     FormCreate();
 }
 
@@ -127,7 +128,7 @@ QString TForm1::Word(int row) const {
 // ---------------------------------------------------------------- creation
 
 void TForm1::FormCreate() {
-    setWindowTitle(QString::fromUtf8(i18n::ProductName(language_).data()));
+    ShowAccountCaption();
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -287,7 +288,7 @@ void TForm1::StartMenuMusic() {
 
 void TForm1::ApplyLanguage() {
     language_ = i18n::Language(settings_.Language);
-    setWindowTitle(QString::fromUtf8(i18n::ProductName(language_).data()));
+    ShowAccountCaption();
     genCount_->setText(Word(kRowGeneralScore));
     quit_->setText(Word(kRowExitToMenu));
     mSpeed_->setText(Word(kRowSpeed));
@@ -330,6 +331,7 @@ void TForm1::ApplyOtherCursors() {
     handCursor_ = settings_.OwnCursor ? table::LoadBuiltinCursor(resources_, "CURHAND")
                                       : QCursor(Qt::PointingHandCursor);
     imRadio_->setCursor(handCursor_);
+    imAc_->setCursor(handCursor_);
     if (edit1_) {
         edit1_->setCursor(ChatLineCursor());
     }
@@ -378,7 +380,7 @@ void TForm1::StartUp() {
     ApplyFonts();
     // The intro shows only the arrow; the other shapes follow the first frame.
     ApplyArrowCursor();
-    setWindowTitle(QString::fromUtf8(i18n::ProductName(language_).data()));
+    ShowAccountCaption();
     if (!OpenClubFiles()) {
         // The program cannot run without its club files.
         QTimer::singleShot(0, this, [this] { close(); });
@@ -391,6 +393,7 @@ void TForm1::StartUp() {
         online::ReportStart(*statistics_, settings_);
         SaveSettings();
     }
+    AccountStartUpSignIn();
     ApplyLanguage();
     introClock_.start();
     timer1_.start();
@@ -1043,7 +1046,15 @@ TPasswordContext TForm1::PasswordContext() {
 }
 
 void TForm1::PlayerButtonClick(int slot) {
-    if (!menuShown_ || (slot <= 5 && clubPanel_ && clubPanel_->RowEmpty[slot - 1])) {
+    if (!menuShown_) {
+        return;
+    }
+    // Row 5 is the account's while it shows the account's totals.
+    if (slot == 5 && AccountRowShown() && accountRowRead_) {
+        AccountButtonClick();
+        return;
+    }
+    if (slot <= 5 && clubPanel_ && clubPanel_->RowEmpty[slot - 1]) {
         return;
     }
     club_.PlayerSlot = static_cast<std::uint8_t>(slot);
@@ -1081,7 +1092,7 @@ void TForm1::PlayerButtonClick(int slot) {
 }
 
 void TForm1::ShowClubList() {
-    clubPanel_ = ShowClubPanel(ClubPanelInputFor(settings_, programDir_, std::nullopt), club_);
+    clubPanel_ = ShowClubPanel(ClubPanelInputFor(settings_, programDir_, AccountMenuRow()), club_);
     if (!clubPanel_) {
         clubList_->Hide();
         return;
@@ -1152,6 +1163,11 @@ std::filesystem::path TForm1::ClubFilePath() const {
 
 void TForm1::EndGame() {
     HideGameControls();
+    if (AccountGame()) {
+        EndAccountGame();
+        ReturnToMenu();
+        return;
+    }
     state_.RatingAfter = ClubRatingAfter(state_.GamesBefore, state_.RatingBefore, state_.GameResult,
                                          state_.GameNumber);
     WriteGameHistory();
@@ -1193,7 +1209,7 @@ void TForm1::WriteGameHistory() {
     entry.HKon = 1;
     entry.HRes = state_.GameResult;
     entry.HRei = state_.RatingAfter;
-    entry.Ac = settings_.NetGame ? 3 : 0;
+    entry.Ac = player_.Slot == kAccountSlot ? 1 : settings_.NetGame ? 3 : 0;
     const auto result =
         storage::WriteHistory(programDir_, std::span(&entry, 1), 1, storage::CurrentHistoryStamp());
     // With every numbered file full the entry has nowhere to go either.
@@ -1219,6 +1235,9 @@ storage::PlaceMemberResult TForm1::UpdateClubFile() {
 }
 
 void TForm1::ReturnToMenu() {
+    // A rated game left before its end keeps its charge as a loss.
+    ratedCharge_.reset();
+    accountRowStale_ = true;
     SaveGifRecording();
     game_.LeaveGame();
     lan_->Leave();
@@ -1301,6 +1320,10 @@ windows::TPlayerInfo TForm1::PlayerInfo() const {
     windows::TPlayerInfo info;
     info.Kind = game_.Setup().Mode == GameMode::Lan ? windows::TPlayerKind::Lan
                                                     : windows::TPlayerKind::Club;
+    if (player_.Slot == kAccountSlot) {
+        info.Kind = windows::TPlayerKind::Account;
+    }
+    info.AccountState = static_cast<std::uint8_t>(AccountStateNumber());
     return info;
 }
 
@@ -1315,6 +1338,11 @@ void TForm1::GenCountClick() {
     input.ScoreBefore = state_.ScoreBefore;
     input.GameResult = state_.GameResult;
     input.RatingBefore = state_.RatingBefore;
+    if (AccountGame()) {
+        input.Kind = PlayerKind::Account;
+        input.AccountKonL = ratedCharge_->Before.KonL;
+        input.AccountRating = ratedCharge_->Before.Rating;
+    }
     windows::ShowGeneralScore(this, windowContext_, MakeGeneralScore(input), player_.Name,
                               PlayerInfo());
 }

@@ -3,6 +3,7 @@
 // buttons and popup menu, the in-game buttons and mouse actions, leaving a
 // game and closing the program.
 
+#include "app/account/account_window.h"
 #include "app/assets_art.h"
 #include "app/dialogs/password_dialog.h"
 #include "app/gif/gif_recorder.h"
@@ -25,6 +26,9 @@
 #include "extras/music/menu_music.h"
 #include "i18n/language.h"
 #include "net/reveal_code.h"
+#include "online/account/account_service.h"
+#include "online/account/account_session.h"
+#include "online/account/rated_game.h"
 #include "online/chat/chat_state.h"
 #include "online/stats/statistics_service.h"
 #include "storage/club_file.h"
@@ -177,6 +181,26 @@ private:
     // Loads the table background for the design of the screen about to be
     // shown (0 "Customizable", 1 "Purple") when another one is loaded.
     void LoadBackgroundFor(int design);
+    // The player's account (form1_account.cpp): the service, the start-up
+    // sign-in, the caption, the menu's account row and indicator, and rated
+    // games.
+    static constexpr int kAccountSlot = 7;
+    void CreateAccountService();
+    int AccountStateNumber() const;
+    std::filesystem::path PendingSettlementPath() const;
+    online::account::TRatedGameHooks RatedGameHooks();
+    void AccountStartUpSignIn();
+    QString MainCaption() const;
+    void ShowAccountCaption();
+    void AccountChanged();
+    bool AccountRowShown() const;
+    std::optional<TAccountRow> AccountMenuRow();
+    account::TAccountContext AccountContext();
+    void ImAcClick();
+    void AccountButtonClick();
+    bool AccountGame() const;
+    void EndAccountGame();
+    void EndAccountCycle();
 
     // Menu and game actions. The player: club row 1..5 or a new player (6),
     // with the name and password as typed (UTF-8).
@@ -292,13 +316,21 @@ private:
     // The monotonic clock that paces the menu's GIF animations.
     QElapsedTimer menuClock_;
     std::unique_ptr<TMenuAnimation> menuAnimation_;
-    // The radio and account indicators. This build has no radio player and
-    // no account service, so the radio counts as missing and the player as
-    // signed out.
+    // The radio and account indicators. This build has no radio player, so
+    // the radio counts as missing.
     table::TImageControl* imRadio_ = nullptr;
     table::TImageControl* imAc_ = nullptr;
     RadioState radio_ = RadioState::Unavailable;
-    int accountState_ = 1;
+    // The account of this run, its service, and the charge of the rated game
+    // being played (none: not an account game).
+    online::account::TAccountSession account_;
+    std::unique_ptr<online::account::AccountService> accountService_ =
+        std::make_unique<online::account::UnreachableAccountService>();
+    std::optional<online::account::TRatedGameCharge> ratedCharge_;
+    // The menu's account row: read again at the next showing; whether the
+    // last read succeeded.
+    bool accountRowStale_ = true;
+    bool accountRowRead_ = false;
     QAction* mRadio_ = nullptr;
     QAction* mChat_ = nullptr;
     // The chat board is out of reach in a build without online services.

@@ -60,6 +60,12 @@ void TForm1::CreateMenuControls() {
     };
     imAc_ = new table::TImageControl(this);
     imAc_->setObjectName(QStringLiteral("ImAc"));
+    // The account picture opens the account window.
+    imAc_->OnMouseUp = [this](QMouseEvent* event) {
+        if (event->button() == Qt::LeftButton) {
+            ImAcClick();
+        }
+    };
     // A click on the title steps the colour of the title pictures.
     for (table::TImageControl* title : {imTitle_, imCaption_}) {
         title->OnMouseUp = [this](QMouseEvent* e) {
@@ -238,8 +244,8 @@ void TForm1::LayOutMenuIndicators() {
     imAc_->Place(QRect(newPlayer.right() + 1 + layout::ScaleValue(g, 12),
                        newPlayer.center().y() - kAccountIndicatorSize / 2, kAccountIndicatorSize,
                        kAccountIndicatorSize));
-    DrawAccountIndicator(*imAc_, renderer_, resources_, accountState_);
-    imAc_->setToolTip(Word(AccountIndicatorHintRow(accountState_)));
+    DrawAccountIndicator(*imAc_, renderer_, resources_, AccountStateNumber());
+    imAc_->setToolTip(Word(AccountIndicatorHintRow(AccountStateNumber())));
     imAc_->show();
 
     // The radio shelf is shown on large tables only.
