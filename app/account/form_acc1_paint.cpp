@@ -414,7 +414,8 @@ void TFAcc1::PaintLeader(QPainter& p, const QRect& area) {
         if (text.isEmpty()) {
             continue;
         }
-        const bool link = CardLineKind(line) == TCardLineKind::Link;
+        // Only what opens in the browser looks like a link.
+        const bool link = CardLineUrl(line, CardLine(*leaderCard_, line)).has_value();
         QFont font = windows::SmallFont(s, 14, false);
         font.setUnderline(link);
         font.setItalic(line == 2);
