@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace viz::account {
 namespace {
@@ -98,9 +99,16 @@ TFAcc1::TFAcc1(TAccountContext& context, bool beforeGame, std::function<void()> 
     const int titles[kPageCount] = {kRowMyAccount, kRowMyResults, kRowTopTen,
                                     kRowDide,      kRowAboutMe,   kRowZizovi};
     for (int i = 0; i < kPageCount; ++i) {
+        TAccountPage::HoverHook hover;
+        if (i == Leader) {
+            hover = [this](QPoint at) {
+                return std::any_of(leaderLines_.begin(), leaderLines_.end(),
+                                   [at](const auto& line) { return line.second.contains(at); });
+            };
+        }
         auto* page = new TAccountPage(
             this, [this, i](QPainter& p, const QRect& area) { PaintPage(i, p, area); },
-            [this, i](QPoint at) { PageClick(i, at); });
+            [this, i](QPoint at) { PageClick(i, at); }, std::move(hover));
         page->setFont(windows::SmallFont(s, 15));
         pages_.push_back(page);
         PageControl1_->addTab(page, Text(titles[i]));
@@ -115,8 +123,24 @@ TFAcc1::TFAcc1(TAccountContext& context, bool beforeGame, std::function<void()> 
     ButtonClose_ = windows::MakeWindowButton(this, Text(kRowClose), s, Purple());
     ButtonClose_->setObjectName("ButtonClose");
     ButtonClose_->setGeometry(kClientWidth - 200, top_ + kPageHeight + 8, 190, 36);
-    if (auto* push = qobject_cast<QPushButton*>(ButtonClose_)) {
-        push->setDefault(true);
+    // Enter in a field acts for that field (below), never closes the window.
+    for (QPushButton* push : findChildren<QPushButton*>()) {
+        push->setAutoDefault(false);
+        push->setDefault(false);
+    }
+    for (QLineEdit* line : {EditNick_, EditPw_}) {
+        connect(line, &QLineEdit::returnPressed, this, [this] {
+            if (ButtonLogin_->isEnabled() && !account_.Session.SignedIn()) {
+                ButtonLoginClick();
+            }
+        });
+    }
+    for (QLineEdit* line : {EditTo_, EditAmount_}) {
+        connect(line, &QLineEdit::returnPressed, this, [this] {
+            if (ButtonTransfer_->isEnabled()) {
+                ButtonTransferClick();
+            }
+        });
     }
     connect(ButtonClose_, &QAbstractButton::clicked, this, [this] {
         if (context_.Settings.SaluteButtons && context_.TouchEffect) {

@@ -7,10 +7,25 @@
 
 namespace viz::account {
 
-TAccountPage::TAccountPage(QWidget* parent, PaintHook paint, ClickHook click)
-    : QWidget(parent), paint_(std::move(paint)), click_(std::move(click)) {
+TAccountPage::TAccountPage(QWidget* parent, PaintHook paint, ClickHook click, HoverHook hover)
+    : QWidget(parent), paint_(std::move(paint)), click_(std::move(click)),
+      hover_(std::move(hover)) {
     setObjectName("AccountPage");
     setAttribute(Qt::WA_StyledBackground, true);
+    setMouseTracking(static_cast<bool>(hover_));
+}
+
+void TAccountPage::mouseMoveEvent(QMouseEvent* event) {
+    const bool hand = hover_ && hover_(event->position().toPoint());
+    if (hand != hand_) {
+        hand_ = hand;
+        if (hand) {
+            setCursor(Qt::PointingHandCursor);
+        } else {
+            unsetCursor();
+        }
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 void TAccountPage::paintEvent(QPaintEvent*) {

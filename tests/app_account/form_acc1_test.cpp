@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <fstream>
@@ -227,6 +228,19 @@ TEST_F(AccountWindow, SignInTakesTheProfileAndItsReads) {
     EXPECT_EQ(window->OwnCard()->Telegram, "@ivan_k");
     EXPECT_TRUE(window->ButtonSave()->isEnabled());
     EXPECT_FALSE(window->CheckRating()->isEnabled()) << "opened from the menu";
+}
+
+TEST_F(AccountWindow, EnterInThePasswordSignsInAndKeepsTheWindowOpen) {
+    const auto window = Open();
+    window->show();
+    Type(window->EditNick(), "Ivan_K");
+    Type(window->EditPw(), "secret");
+    window->EditPw()->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(window->EditPw(), &press);
+    EXPECT_EQ(session_.State, acc::AccountState::SignedIn);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->result(), 0);
 }
 
 TEST_F(AccountWindow, AFailedSignInChangesNothing) {
