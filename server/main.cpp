@@ -2,6 +2,7 @@
 // foreground until SIGTERM or SIGINT; prints one line to stdout once it
 // serves, and one log line per request to stderr.
 
+#include "server/account/account_routes.h"
 #include "server/admin/admin_arguments.h"
 #include "server/admin/admin_commands.h"
 #include "server/core/route_table.h"
@@ -27,7 +28,10 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -76,6 +80,21 @@ std::string DefaultDataDir() {
     if (QDir(built).exists())
         return built.toStdString();
     return (QCoreApplication::applicationDirPath() + "/data").toStdString();
+}
+
+// Members' pictures: the configured folder, else the data folder's
+// "pictures" when the server may write there, else one in the user's data
+// folder.
+std::filesystem::path PicturesFolder(const TServerConfig& config) {
+    if (!config.PicturesDir.empty())
+        return config.PicturesDir;
+    const auto inData = std::filesystem::path(config.DataDir) / "pictures";
+    std::error_code error;
+    std::filesystem::create_directories(inData, error);
+    if (!error && ::access(inData.c_str(), W_OK | X_OK) == 0)
+        return inData;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return (folder + "/vizovu3/pictures").toStdString();
 }
 
 std::optional<QSslConfiguration> LoadTls(const TServerConfig& config) {
@@ -143,6 +162,10 @@ int main(int argc, char** argv) {
     AddPublicAddressRoute(routes);
     world::RegisterWorldRoutes(routes, *database);
     stats::RegisterStatisticsRoutes(routes, *database);
+    const auto picturesDir = PicturesFolder(config);
+    account::TAccountOptions accountOptions;
+    accountOptions.PicturesDir = picturesDir;
+    account::RegisterAccountRoutes(routes, *database, accountOptions);
 
     TFrontOptions options;
     options.Limits.MaxRequestBytes = config.MaxBodyBytes + config.MaxHeaderBytes;
@@ -157,6 +180,7 @@ int main(int argc, char** argv) {
     options.WriteRatePerSecond = config.WriteRatePerSecond;
     options.WriteBurst = config.WriteBurst;
     options.DataDir = config.DataDir;
+    options.PicturesDir = picturesDir;
     options.Log = WriteLogLine;
 
     {

@@ -1,5 +1,6 @@
 #include "server/admin/admin_commands.h"
 
+#include "server/account/account_store.h"
 #include "server/world/board_store.h"
 
 #include <array>
@@ -11,6 +12,7 @@ namespace viz::server::admin {
 namespace {
 
 constexpr int kMaxSeedRows = 1'000'000;
+constexpr int kMaxCredit = 1'000'000'000;
 
 constexpr std::array<const char*, 8> kCities = {"Moscow", "Berlin", "Paris", "Riga",
                                                 "Kyiv",   "Oslo",   "Rome",  "Porto"};
@@ -19,7 +21,13 @@ void Usage(QTextStream& out) {
     out << "usage: vizovu3-server --database URL admin <command>\n"
            "commands:\n"
            "  seed-board <board> <rows>   add <rows> generated players (1.."
-        << kMaxSeedRows << ") to <board>\n";
+        << kMaxSeedRows
+        << ") to <board>\n"
+           "  credit-dide <nick> <amount> [reason]\n"
+           "                              give a member 1.."
+        << kMaxCredit
+        << " new Dide\n"
+           "  show-account <nick>         print a member's profile, Dide and game account\n";
 }
 
 // A small deterministic generator, so a seeded board is the same every time.
@@ -72,6 +80,81 @@ int SeedBoard(const QStringList& arguments, storage::TDatabase& database, QTextS
     return 0;
 }
 
+QString Nick(const QString& nick) {
+    return nick.isEmpty() ? QStringLiteral("\"\"") : nick;
+}
+
+int CreditDide(const QStringList& arguments, storage::TDatabase& database, QTextStream& out) {
+    bool amountOk = false;
+    const int amount = arguments.size() >= 3 ? arguments[2].toInt(&amountOk) : 0;
+    if (arguments.size() < 3 || arguments.size() > 4 || !amountOk || amount <= 0 ||
+        amount > kMaxCredit) {
+        Usage(out);
+        return 2;
+    }
+    account::TAccountStore store(database);
+    const auto profile = store.Find(arguments[1].toStdString());
+    if (!profile) {
+        out << "cannot read the accounts: " << QString::fromStdString(database.LastError()) << "\n";
+        return 1;
+    }
+    if (!*profile) {
+        out << "no member " << Nick(arguments[1]) << "\n";
+        return 1;
+    }
+    const std::string reason = arguments.size() == 4 ? arguments[3].toStdString()
+                                                     : std::string("credited by the administrator");
+    const auto result = store.Credit((*profile)->Id, amount, reason);
+    if (!result || *result != account::TMoveResult::Done) {
+        out << "cannot credit " << (*profile)->Nick << ": "
+            << QString::fromStdString(database.LastError()) << "\n";
+        return 1;
+    }
+    const auto after = store.Find(arguments[1].toStdString());
+    out << (*profile)->Nick << ": " << amount << " Dide credited, balance "
+        << (after && *after ? (*after)->Balance : 0) << "\n";
+    return 0;
+}
+
+int ShowAccount(const QStringList& arguments, storage::TDatabase& database, QTextStream& out) {
+    if (arguments.size() != 2) {
+        Usage(out);
+        return 2;
+    }
+    account::TAccountStore store(database);
+    const auto found = store.Find(arguments[1].toStdString());
+    if (!found) {
+        out << "cannot read the accounts: " << QString::fromStdString(database.LastError()) << "\n";
+        return 1;
+    }
+    if (!*found) {
+        out << "no member " << Nick(arguments[1]) << "\n";
+        return 1;
+    }
+    const account::TProfile& profile = **found;
+    const auto ledger = store.LedgerBalance(profile.Id);
+    const auto game = store.ReadGame(profile.Id);
+    if (!ledger || !game) {
+        out << "cannot read the account: " << QString::fromStdString(database.LastError()) << "\n";
+        return 1;
+    }
+    out << "nick:       " << profile.Nick << " (account " << profile.Id << ")\n"
+        << "city:       " << profile.City << "\n"
+        << "country:    " << profile.Country1 << " " << profile.Country2 << "\n"
+        << "sex:        " << (profile.Sex.isEmpty() ? QStringLiteral("-") : profile.Sex) << "\n"
+        << "e-mail:     " << profile.EMail << "\n"
+        << "registered: " << profile.Registered.toString(QStringLiteral("dd.MM.yyyy")) << "\n"
+        << "Dide:       " << profile.Balance << " (ledger " << *ledger << ")\n"
+        << "game "
+        << QString::fromLatin1(account::kGamePrefix.data(),
+                               static_cast<qsizetype>(account::kGamePrefix.size()))
+        << ":  Kon " << game->Game.Kon << ", Best " << game->Game.Best << ", Rating "
+        << QString::number(game->Game.Rating, 'g', 17) << ", Sessions " << game->Game.Sessions
+        << ", KonL " << game->Game.KonL << ", Score " << game->Game.Score << ", version "
+        << game->Version << (game->Charged ? ", a game under way" : "") << "\n";
+    return 0;
+}
+
 } // namespace
 
 int RunAdminCommand(const QStringList& arguments, storage::TDatabase& database, QTextStream& out) {
@@ -79,6 +162,10 @@ int RunAdminCommand(const QStringList& arguments, storage::TDatabase& database, 
     int code = 2;
     if (command == QLatin1String("seed-board")) {
         code = SeedBoard(arguments, database, out);
+    } else if (command == QLatin1String("credit-dide")) {
+        code = CreditDide(arguments, database, out);
+    } else if (command == QLatin1String("show-account")) {
+        code = ShowAccount(arguments, database, out);
     } else if (command == QLatin1String("help") || command == QLatin1String("--help")) {
         Usage(out);
         code = 0;

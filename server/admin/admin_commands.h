@@ -4,6 +4,11 @@
 // same database the server uses (the server may be running meanwhile).
 //
 //   seed-board <board> <rows>   adds <rows> generated players to a board
+//   credit-dide <nick> <amount> [reason]
+//                               gives a member new Dide (a ledger row from
+//                               nobody)
+//   show-account <nick>         prints a member's profile, Dide and game
+//                               account
 
 #include "server/storage/database.h"
 

@@ -105,6 +105,7 @@ const std::map<std::string, TApply, std::less<>>& Appliers() {
          }},
         {"database", Text(&TServerConfig::DatabaseUrl)},
         {"data", Text(&TServerConfig::DataDir)},
+        {"pictures", Text(&TServerConfig::PicturesDir)},
         {"public-url",
          [](TServerConfig& config, std::string_view value) {
              if (!IsHttpUrl(value))

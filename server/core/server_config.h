@@ -18,6 +18,7 @@ struct TServerConfig {
     std::uint16_t ListenPort = 8091; // 0: any free port
     std::string DatabaseUrl;         // empty: the default database file
     std::string DataDir;             // empty: the default static file folder
+    std::string PicturesDir;         // empty: <data>/pictures when writable
     std::string PublicUrl;           // empty: derived from each request
     std::string TlsCert;
     std::string TlsKey;
@@ -25,8 +26,9 @@ struct TServerConfig {
     bool PauseWorld = false;
     bool PauseChat = false;
 
-    // Limits of the HTTP front.
-    std::size_t MaxBodyBytes = 64 * 1024;
+    // Limits of the HTTP front. A member's picture (48 KiB) travels as
+    // base64 text of 64 KiB with the other fields of its request.
+    std::size_t MaxBodyBytes = 96 * 1024;
     std::size_t MaxHeaderBytes = 16 * 1024;
     int RequestTimeoutSeconds = 10; // from a request's first byte to its last
     int IdleTimeoutSeconds = 30;    // a kept-alive connection with no traffic

@@ -22,6 +22,10 @@ constexpr TOptionText Options[] = {
      "(default: sqlite: in the user's data folder).",
      "url"},
     {"data", "Folder of the static files (news, pictures, downloads, music).", "dir"},
+    {"pictures",
+     "Folder of the members' pictures (default: the data folder's \"pictures\" when "
+     "writable, else one in the user's data folder).",
+     "dir"},
     {"public-url", "Base address clients reach this server by, e.g. https://example.org/game/.",
      "url"},
     {"tls-cert", "PEM certificate chain; serve HTTPS (needs --tls-key).", "file"},
@@ -30,7 +34,7 @@ constexpr TOptionText Options[] = {
      "address"},
     {"pause-world", "Tell clients the World Top Ten is paused.", nullptr},
     {"pause-chat", "Tell clients the chat is paused.", nullptr},
-    {"max-body", "Largest request body in bytes (default 65536).", "bytes"},
+    {"max-body", "Largest request body in bytes (default 98304).", "bytes"},
     {"max-header", "Largest request line and headers in bytes (default 16384).", "bytes"},
     {"request-timeout", "Seconds a client may take to send one request (default 10).", "seconds"},
     {"idle-timeout", "Seconds a connection may stay silent (default 30).", "seconds"},
@@ -45,8 +49,8 @@ constexpr TOptionText Options[] = {
 TCommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "The game's online services: service directory, public address, World Top Ten, "
-        "statistics and static files, over HTTP.");
+        "The game's online services: service directory, public address, accounts, World "
+        "Top Ten, statistics and static files, over HTTP.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const auto help = parser.addHelpOption();
     const auto version = parser.addVersionOption();

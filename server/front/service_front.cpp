@@ -170,15 +170,21 @@ TServiceFront::TAnswer TServiceFront::Answer(const QHttpServerRequest& request, 
         return refuse(400, "malformed path");
 
     if (const auto* route = routes_.Find(*decoded)) {
-        const bool writes = route->RouteKind == TRouteTable::Kind::Write;
+        const bool mayWrite = route->RouteKind != TRouteTable::Kind::Read;
         const bool allowed = method == TMethod::Get || method == TMethod::Post ||
-                             (method == TMethod::Head && !writes);
+                             (method == TMethod::Head && !mayWrite);
         if (!allowed)
             return refuse(405, "method not allowed",
-                          {{"Allow", writes ? "GET, POST" : "GET, HEAD, POST"}});
+                          {{"Allow", mayWrite ? "GET, POST" : "GET, HEAD, POST"}});
         if (request.body().size() > static_cast<qsizetype>(options_.MaxBodyBytes))
             return refuse(413, "request too large");
-        if (writes) {
+        TServiceRequest serviceRequest;
+        serviceRequest.Method = MethodName(method);
+        serviceRequest.Path = *decoded;
+        serviceRequest.Body = request.body().toStdString();
+        serviceRequest.Peer = peer;
+        serviceRequest.Host = HeaderValues(request, "Host").toStdString();
+        if (route->Writes(serviceRequest)) {
             const auto now = TRateLimiter::TClock::now();
             if (!writes_.Allow(peer, now)) {
                 const auto wait = std::max(1.0, std::ceil(writes_.SecondsUntilAllowed(peer, now)));
@@ -186,12 +192,6 @@ TServiceFront::TAnswer TServiceFront::Answer(const QHttpServerRequest& request, 
                               {{"Retry-After", QByteArray::number(static_cast<int>(wait))}});
             }
         }
-        TServiceRequest serviceRequest;
-        serviceRequest.Method = MethodName(method);
-        serviceRequest.Path = *decoded;
-        serviceRequest.Body = request.body().toStdString();
-        serviceRequest.Peer = peer;
-        serviceRequest.Host = HeaderValues(request, "Host").toStdString();
         TServiceReply reply;
         try {
             reply = route->Handler(serviceRequest);
@@ -207,7 +207,14 @@ TServiceFront::TAnswer TServiceFront::Answer(const QHttpServerRequest& request, 
         return refuse(404, "not found");
     if (method != TMethod::Get && method != TMethod::Head)
         return refuse(405, "method not allowed", {{"Allow", "GET, HEAD"}});
-    const auto file = ResolveStaticFile(options_.DataDir, *relative);
+    // A picture is looked up by the file name of its nick in the pictures folder.
+    const bool isPicture = relative->starts_with("pictures/");
+    const auto picture = isPicture ? PictureFileOfPath(*relative) : std::nullopt;
+    const auto picturesDir =
+        options_.PicturesDir.empty() ? options_.DataDir / "pictures" : options_.PicturesDir;
+    const auto file = !isPicture ? ResolveStaticFile(options_.DataDir, *relative)
+                      : picture  ? ResolveStaticFile(picturesDir, *picture)
+                                 : std::nullopt;
     if (!file)
         return refuse(404, "not found");
 

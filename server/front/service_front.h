@@ -23,11 +23,13 @@ namespace viz::server {
 
 struct TFrontOptions {
     TConnectionLimits Limits;
-    std::size_t MaxBodyBytes = 64 * 1024;
+    std::size_t MaxBodyBytes = 96 * 1024;
     double WriteRatePerSecond = 1.0;
     int WriteBurst = 30;
     std::vector<TIpAddress> TrustedProxies;
     std::filesystem::path DataDir;
+    // Where members' pictures are kept; empty: the data folder's "pictures".
+    std::filesystem::path PicturesDir;
     // Receives each request's log line (without a line end).
     std::function<void(const std::string&)> Log;
 };

@@ -1,6 +1,7 @@
 #include "server/static_files/static_path.h"
 
 #include "server/core/hex_digit.h"
+#include "server/core/nick.h"
 
 #include <algorithm>
 #include <array>
@@ -79,12 +80,24 @@ std::optional<std::string> StaticRelativePath(std::string_view encodedPath) {
                std::equal(folder.begin(), folder.end(), segments.begin());
     };
     const bool served =
-        is({"news.html"}) || is({"downloads", "any", "routerc.doc"}) ||
+        is({"news.html"}) || is({"refill.html"}) || is({"downloads", "any", "routerc.doc"}) ||
         under({"downloads", "progr", "cards"}) || under({"musik"}) ||
         (under({"pictures"}) && segments.back().size() > 4 && segments.back().ends_with(".jpg"));
     if (!served)
         return std::nullopt;
     return *decoded;
+}
+
+std::optional<std::string> PictureFileOfPath(std::string_view relative) {
+    constexpr std::string_view kFolder = "pictures/";
+    constexpr std::string_view kExtension = ".jpg";
+    if (!relative.starts_with(kFolder) || !relative.ends_with(kExtension))
+        return std::nullopt;
+    relative.remove_prefix(kFolder.size());
+    if (relative.size() < kExtension.size())
+        return std::nullopt;
+    relative.remove_suffix(kExtension.size());
+    return PictureFileName(relative);
 }
 
 std::optional<std::filesystem::path> ResolveStaticFile(const std::filesystem::path& root,

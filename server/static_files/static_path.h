@@ -15,9 +15,14 @@ namespace viz::server {
 // the served files or is malformed: a bad "%" escape, an empty, "." or ".."
 // segment, a name beginning with ".", a backslash or a control byte
 // (NUL included) after decoding. Decoding happens exactly once, so "%252e"
-// is the name "%2e". Names are kept as the bytes sent (a picture of a
-// Cyrillic nick is its Windows-1251 bytes).
+// is the name "%2e". Names are kept as the bytes sent; a picture path
+// "pictures/<nick>.jpg" names a member, whose file PictureFileOfPath gives.
 std::optional<std::string> StaticRelativePath(std::string_view encodedPath);
+
+// The file name, in the pictures folder, of a served picture path
+// "pictures/<nick>.jpg" (see PictureFileName); nullopt for any other path or
+// a name that is not a nick.
+std::optional<std::string> PictureFileOfPath(std::string_view relative);
 
 // The file for `relative` under `root` when it exists, is a regular file and,
 // with every symbolic link resolved, still lies inside `root`.

@@ -72,6 +72,83 @@ const std::vector<TMigration>& ServerMigrations() {
              " y BIGINT NOT NULL DEFAULT 0,"
              " z TEXT NOT NULL DEFAULT '')",
          }},
+        {2,
+         "Player accounts, contact cards, game accounts and the Dide ledger",
+         {
+             // nick_key is the nick in lower case: nicks are unique without
+             // regard to case. The password is PBKDF2-SHA256 (hex) with its
+             // salt and iteration count. balance caches the ledger's sum.
+             "CREATE TABLE accounts ("
+             " id {{auto_id}},"
+             " nick TEXT NOT NULL,"
+             " nick_key TEXT NOT NULL UNIQUE,"
+             " pw_salt TEXT NOT NULL,"
+             " pw_hash TEXT NOT NULL,"
+             " pw_iterations INTEGER NOT NULL,"
+             " city TEXT NOT NULL,"
+             " country1 TEXT NOT NULL,"
+             " country2 TEXT NOT NULL,"
+             " sex TEXT NOT NULL,"
+             " email TEXT NOT NULL,"
+             " registered_on TEXT NOT NULL,"
+             " r01 TEXT NOT NULL,"
+             " r02 TEXT NOT NULL,"
+             " r03 TEXT NOT NULL,"
+             " r05 INTEGER NOT NULL DEFAULT 0,"
+             " r06 INTEGER NOT NULL DEFAULT 0,"
+             " balance BIGINT NOT NULL DEFAULT 0 CHECK (balance >= 0),"
+             " created_at BIGINT NOT NULL)",
+             "CREATE TABLE contact_cards ("
+             " account_id BIGINT PRIMARY KEY REFERENCES accounts (id),"
+             " name1 TEXT NOT NULL,"
+             " name2 TEXT NOT NULL,"
+             " about TEXT NOT NULL,"
+             " telephone TEXT NOT NULL,"
+             " emailo TEXT NOT NULL,"
+             " website TEXT NOT NULL,"
+             " skype TEXT NOT NULL,"
+             " ok TEXT NOT NULL,"
+             " vk TEXT NOT NULL,"
+             " telegram TEXT NOT NULL,"
+             " facebook TEXT NOT NULL,"
+             " twitter TEXT NOT NULL,"
+             " instagram TEXT NOT NULL,"
+             " youtube TEXT NOT NULL,"
+             " updated_at BIGINT NOT NULL)",
+             // One per account and game (the game's field prefix). charged:
+             // a rated game started and not yet settled; charged_konl and
+             // charged_score are the cycle figures that start cleared.
+             "CREATE TABLE game_accounts ("
+             " account_id BIGINT NOT NULL REFERENCES accounts (id),"
+             " game TEXT NOT NULL,"
+             " kon INTEGER NOT NULL,"
+             " best INTEGER NOT NULL,"
+             " rating DOUBLE PRECISION NOT NULL,"
+             " sessions INTEGER NOT NULL,"
+             " konl INTEGER NOT NULL,"
+             " score INTEGER NOT NULL,"
+             " r1 INTEGER NOT NULL,"
+             " r2 TEXT NOT NULL,"
+             " version BIGINT NOT NULL,"
+             " charged INTEGER NOT NULL,"
+             " charged_konl INTEGER NOT NULL,"
+             " charged_score INTEGER NOT NULL,"
+             " updated_at BIGINT NOT NULL,"
+             " PRIMARY KEY (account_id, game))",
+             "CREATE INDEX game_accounts_rating ON game_accounts (game, rating DESC)",
+             // Every movement of Dide: from nobody is a credit, to nobody a
+             // spending, both set a transfer between members.
+             "CREATE TABLE dide_ledger ("
+             " id {{auto_id}},"
+             " from_account BIGINT REFERENCES accounts (id),"
+             " to_account BIGINT REFERENCES accounts (id),"
+             " amount BIGINT NOT NULL CHECK (amount > 0),"
+             " reason TEXT NOT NULL,"
+             " created_at BIGINT NOT NULL,"
+             " CHECK (from_account IS NOT NULL OR to_account IS NOT NULL))",
+             "CREATE INDEX dide_ledger_from ON dide_ledger (from_account)",
+             "CREATE INDEX dide_ledger_to ON dide_ledger (to_account)",
+         }},
     };
     return migrations;
 }

@@ -46,8 +46,9 @@ public:
             std::filesystem::create_directories(root_ / folder);
         Write("data/news.html", "<html>\xCD\xEE\xE2\xEE\xF1\xF2\xE8</html>");
         Write("secret.txt", "not for clients");
-        // A nick in Windows-1251 bytes, as the picture upload names it.
-        Write("data/pictures/\xC2\xE0\xF1\xFF.jpg", std::string("\xFF\xD8\xFF\xE0jpeg\0\x01", 10));
+        // The picture of the member "Vasya_P", under the file name of that nick.
+        Write("data/pictures/vasya_5fp.jpg", std::string("\xFF\xD8\xFF\xE0jpeg\0\x01", 10));
+        Write("data/pictures/\xC2\xE0\xF1\xFF.jpg", "not a nick's picture");
         std::mt19937 random(7);
         Song.resize(3 * 1024 * 1024 + 17);
         for (auto& byte : Song)
@@ -135,11 +136,20 @@ TEST(ServerProgram, ServesStaticFilesByteExact) {
     EXPECT_EQ(song->Header("content-length"), std::to_string(data.Song.size()));
     EXPECT_TRUE(song->Body == data.Song);
 
-    const auto picture = HttpRequest(server.Port(), "GET", "/pictures/%C2%E0%F1%FF.jpg");
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->Status, 200);
-    EXPECT_EQ(picture->Header("content-type"), "image/jpeg");
-    EXPECT_EQ(picture->Body, std::string("\xFF\xD8\xFF\xE0jpeg\0\x01", 10));
+    // A member's picture, whatever the case of the nick asked for.
+    for (const char* path : {"/pictures/Vasya_P.jpg", "/pictures/VASYA_p.jpg"}) {
+        const auto picture = HttpRequest(server.Port(), "GET", path);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->Status, 200) << path;
+        EXPECT_EQ(picture->Header("content-type"), "image/jpeg");
+        EXPECT_EQ(picture->Body, std::string("\xFF\xD8\xFF\xE0jpeg\0\x01", 10));
+    }
+    // Only nicks name pictures: neither another name nor the stored file name.
+    for (const char* path : {"/pictures/%C2%E0%F1%FF.jpg", "/pictures/vasya_5fp.jpg.jpg"}) {
+        const auto other = HttpRequest(server.Port(), "GET", path);
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->Status, 404) << path;
+    }
 
     EXPECT_EQ(Get(server, "news.html"), "<html>\xCD\xEE\xE2\xEE\xF1\xF2\xE8</html>");
 
