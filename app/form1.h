@@ -83,6 +83,9 @@ struct TFormEnvironment {
     // The base address of the online services; empty: the one chosen by the
     // environment variable, the file beside the settings, or the default.
     std::string ServiceBase;
+    // The account service; empty: the one over HTTP at the settings' account
+    // address.
+    std::function<std::unique_ptr<online::account::AccountService>()> MakeAccountService;
 };
 
 class TForm1 : public QWidget {
@@ -201,6 +204,8 @@ private:
     bool AccountGame() const;
     void EndAccountGame();
     void EndAccountCycle();
+    // The account service's rating Top 10 as the World Top Ten lists it.
+    std::optional<online::world::TWorldList> AccountTopTenList();
 
     // Menu and game actions. The player: club row 1..5 or a new player (6),
     // with the name and password as typed (UTF-8).

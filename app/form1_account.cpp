@@ -8,11 +8,13 @@
 #include "app/windows/end_game_window.h"
 #include "i18n/cp1251.h"
 #include "i18n/word_table.h"
+#include "online/account/account_actions.h"
 #include "online/account/http_account_service.h"
 #include "online/account/pending_settlement.h"
 #include "online/account/rated_game.h"
 #include "online/account/user_file.h"
 #include "online/world/world_boards.h"
+#include "online/world/world_list.h"
 #include "table/message_box.h"
 
 namespace viz::app {
@@ -28,6 +30,10 @@ constexpr const char* kCaptionVersion = "V 5.7f";
 } // namespace
 
 void TForm1::CreateAccountService() {
+    if (environment_.MakeAccountService) {
+        accountService_ = environment_.MakeAccountService();
+        return;
+    }
     accountService_ = std::make_unique<acc::HttpAccountService>(
         online_->Client(), [this] { return settings_.AccPath.Plain; },
         online_->Addresses().PicturesFolder());
@@ -212,6 +218,31 @@ void TForm1::EndAccountCycle() {
     values.EndBonus = 0;
     values.Player = PlayerInfo();
     windows::ShowEndOfCycle(this, windowContext_, values);
+}
+
+std::optional<online::world::TWorldList> TForm1::AccountTopTenList() {
+    const auto rows = accountService_->ReadTopTen();
+    if (!rows) {
+        return std::nullopt;
+    }
+    online::world::TWorldList list;
+    int place = 0;
+    for (const acc::TAccountTopRow& row : *rows) {
+        online::world::TWorldRow listed;
+        listed.Place = ++place;
+        listed.Country = online::world::CountryCodeOfToken(row.Country).value_or("");
+        listed.Nick = row.Nick;
+        listed.City = row.City;
+        listed.Score = acc::FormatAccountRating(row.Rating);
+        listed.CountryName = row.Country;
+        for (char& c : listed.CountryName) {
+            if (c == '_') {
+                c = ' ';
+            }
+        }
+        list.Top.push_back(std::move(listed));
+    }
+    return list;
 }
 
 } // namespace viz::app

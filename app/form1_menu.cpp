@@ -308,8 +308,7 @@ void TForm1::OpenPassportWindow() {
 }
 
 world::TWorldContext TForm1::WorldContext() {
-    // Not signed in to an account, and no tournament service: those lists
-    // read as failed.
+    // No tournament service: its list reads as failed.
     return world::TWorldContext{
         windowContext_,
         worldState_,
@@ -317,8 +316,14 @@ world::TWorldContext TForm1::WorldContext() {
         [this] { return online::profile::PassportAllowsPosting(settings_); },
         [this] { OpenPassportWindow(); },
         DrawPassportFlag,
-        {},
-        {},
+        // The rows around the signed-in account on the account board.
+        [this]() -> std::optional<online::world::TWorldPlayer> {
+            if (!account_.SignedIn()) {
+                return std::nullopt;
+            }
+            return online::world::TWorldPlayer{account_.Player.Nick, account_.Player.City};
+        },
+        [this] { return AccountTopTenList(); },
         {},
         {},
         {}};
