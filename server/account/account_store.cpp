@@ -61,8 +61,13 @@ constexpr std::array<std::string_view, kCardFields> kCardColumns = {
     "name1", "name2", "about",    "telephone", "emailo",  "website",   "skype",
     "ok",    "vk",    "telegram", "facebook",  "twitter", "instagram", "youtube"};
 
+// A text to bind: never a null QString, which Qt binds as NULL.
+QString NotNull(QString text) {
+    return text.isNull() ? QString(QLatin1String("")) : text;
+}
+
 QString Stored(std::string_view text, std::size_t length) {
-    return StoredFromCp1251(NeutralText(text, length));
+    return NotNull(StoredFromCp1251(NeutralText(text, length)));
 }
 
 QString GameKey() {
@@ -91,7 +96,7 @@ QString CardText(std::string_view text, std::size_t limit) {
             c = ' ';
         }
     }
-    return StoredFromCp1251(bytes);
+    return NotNull(StoredFromCp1251(bytes));
 }
 
 // The sex letter as stored: "M", "F", or empty for not given.
@@ -103,7 +108,7 @@ QString StoredSex(std::string_view sex) {
     if (letter == 'F' || letter == 'f') {
         return QStringLiteral("F");
     }
-    return {};
+    return NotNull(QString());
 }
 
 } // namespace
@@ -173,8 +178,8 @@ std::optional<TCreateResult> TAccountStore::Create(const TNewAccount& account, Q
         const long long id = haveId ? query->value(0).toLongLong() : 0;
         query->finish();
         return haveId &&
-               database_.Run(kInsertGame, {id, GameKey(), 0, 0, 0.0, 0, 0, 0, 0, QString(), 0, 0, 0,
-                                           0, Now()}) &&
+               database_.Run(kInsertGame, {id, GameKey(), 0, 0, 0.0, 0, 0, 0, 0, NotNull(QString()),
+                                           0, 0, 0, 0, Now()}) &&
                transaction.Commit();
     }();
     if (inserted) {
@@ -324,7 +329,7 @@ std::optional<TSaveVerdict> TAccountStore::SaveGame(long long accountId, const T
         return verdict;
     }
     const TStoredGame& next = verdict.Next;
-    const QString r2 = StoredFromCp1251(next.Game.R2);
+    const QString r2 = NotNull(StoredFromCp1251(next.Game.R2));
     QSqlQuery* query = nullptr;
     const bool written =
         row->has_value()

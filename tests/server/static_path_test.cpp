@@ -25,7 +25,7 @@ TEST_P(StaticPath, IsServedOrRefused) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, StaticPath,
     testing::Values(
-        TPathCase{"news.html", "news.html"},
+        TPathCase{"news.html", "news.html"}, TPathCase{"refill.html", "refill.html"},
         TPathCase{"downloads/any/routerc.doc", "downloads/any/routerc.doc"},
         TPathCase{"downloads/progr/cards/DadEdivo06A.dll", "downloads/progr/cards/DadEdivo06A.dll"},
         TPathCase{"musik/_playlist.html", "musik/_playlist.html"},
@@ -74,6 +74,38 @@ TEST_F(StaticFiles, ResolvesRegularFilesInsideTheFolderOnly) {
     EXPECT_TRUE(ResolveStaticFile(data, "musik/alias.mp3"));
     std::filesystem::create_directory_symlink(root_, data / "up");
     EXPECT_FALSE(ResolveStaticFile(data, "up/secret.txt"));
+}
+
+// Nicks differ in more than case exactly when their picture files differ,
+// and no file name leaves the folder or hides itself.
+TEST(PictureFile, IsTheNickInLowerCaseWithOtherCharactersEscaped) {
+    const struct {
+        const char* Path;
+        const char* Expected; // null: no picture
+    } cases[] = {
+        {"pictures/Vasya.jpg", "vasya.jpg"},
+        {"pictures/VASYA.jpg", "vasya.jpg"},
+        {"pictures/Ann.Lee.jpg", "ann_2elee.jpg"},
+        {"pictures/a_2e.jpg", "a_5f2e.jpg"},
+        {"pictures/..jpg", nullptr}, // "." is too short a nick
+        {"pictures/...jpg", "_2e_2e.jpg"},
+        {"pictures/!(),-._@.jpg", "_21_28_29_2c_2d_2e_5f_40.jpg"},
+        {"pictures/abcdefghijkl.jpg", "abcdefghijkl.jpg"},
+        {"pictures/abcdefghijklm.jpg", nullptr}, // 13 characters
+        {"pictures/a b.jpg", nullptr},
+        {"pictures/\xC2\xE0\xF1\xFF.jpg", nullptr},
+        {"pictures/a/b.jpg", nullptr},
+        {"musik/vasya.jpg", nullptr},
+        {"pictures/vasya.png", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto file = PictureFileOfPath(c.Path);
+        if (c.Expected) {
+            EXPECT_EQ(file, std::string(c.Expected)) << c.Path;
+        } else {
+            EXPECT_EQ(file, std::nullopt) << c.Path;
+        }
+    }
 }
 
 TEST(StaticContentType, FollowsTheExtension) {
