@@ -1,5 +1,6 @@
 #include "local_server.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -69,6 +70,13 @@ TLocalServer::TLocalServer(TLocalServerOptions options) : folder_(MakeTemporaryF
     if (!options.DataDir.empty()) {
         arguments.push_back("--data");
         arguments.push_back(options.DataDir);
+    }
+    // Pictures uploaded to this server stay in its own folder unless the test
+    // names one (the build's data folder is shared by every test).
+    if (std::find(options.ExtraArguments.begin(), options.ExtraArguments.end(), "--pictures") ==
+        options.ExtraArguments.end()) {
+        arguments.push_back("--pictures");
+        arguments.push_back((folder_ / "pictures").string());
     }
     arguments.insert(arguments.end(), options.ExtraArguments.begin(), options.ExtraArguments.end());
     std::vector<char*> argv;

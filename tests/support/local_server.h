@@ -1,7 +1,7 @@
 #pragma once
 // The real vizovu3-server, started for one test on a free loopback port with
-// a fresh SQLite database in a temporary folder, and stopped with SIGTERM
-// when the test ends (the stop must exit 0).
+// a fresh SQLite database and pictures folder in a temporary folder, and
+// stopped with SIGTERM when the test ends (the stop must exit 0).
 
 #include <chrono>
 #include <filesystem>
