@@ -4,10 +4,12 @@
 #include "raw_http.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace viz::server::test {
 namespace {
@@ -120,9 +122,16 @@ TEST_P(ServerEndToEndTest, ASeedWhileTheServerRunsIsListedAtOnce) {
 }
 
 TEST(ServerAdminCommand, AnUnknownCommandExitsWithTheUsage) {
-    EXPECT_EQ(
-        std::system((viz::test::ServerBinary() + " admin nonsense >/dev/null 2>&1").c_str()) >> 8,
-        2);
+    // A database of its own: the user's default one may belong to another
+    // build of the server.
+    const std::filesystem::path database =
+        std::filesystem::temp_directory_path() /
+        ("vizovu3-admin-" + std::to_string(::getpid()) + ".sqlite");
+    const std::string command = viz::test::ServerBinary() +
+                                " --database sqlite:" + database.string() +
+                                " admin nonsense >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()) >> 8, 2);
+    std::filesystem::remove(database);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, ServerEndToEndTest, ::testing::ValuesIn(TestBackends()),
