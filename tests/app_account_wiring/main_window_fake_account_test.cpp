@@ -6,6 +6,7 @@
 
 #include "app/account/form_acc1.h"
 #include "app/form1.h"
+#include "app/windows/end_game_window.h"
 #include "engine/strategy.h"
 #include "fake_account_service.h"
 #include "main_window_support.h"
@@ -294,6 +295,65 @@ TEST_F(MainWindowFakeAccount, ASettlementThatFailsWaitsForTheNextStart) {
     EXPECT_NEAR(service_->game.Rating, 0.05 + result, 1e-9);
     EXPECT_TRUE(acc::ReadPendingSettlements(game_ / "Vizovu3.acc").empty());
     form->close();
+}
+
+TEST_F(MainWindowFakeAccount, TheAccountPictureOpensTheAccountWindowFromTheMenu) {
+    StoreAccount();
+    auto form = Start();
+    bool ratingBoxEnabled = true;
+    QTimer::singleShot(0, [&ratingBoxEnabled] {
+        auto* window = dynamic_cast<account::TFAcc1*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        ratingBoxEnabled = window->CheckRating()->isEnabled();
+        window->accept();
+    });
+    auto* indicator = form->findChild<QWidget*>(QStringLiteral("ImAc"));
+    ASSERT_NE(indicator, nullptr);
+    QTest::mouseClick(indicator, Qt::LeftButton);
+    EXPECT_FALSE(ratingBoxEnabled) << "no rated game from the menu";
+    EXPECT_TRUE(form->MenuShown());
+    EXPECT_FALSE(form->EngineState().InGame);
+}
+
+TEST_F(MainWindowFakeAccount, TheLastGameOfACycleEndsItOnTheAccount) {
+    StoreAccount();
+    account_.game.Kon = 19;
+    account_.game.KonL = 19;
+    account_.game.Score = 100;
+    account_.game.Best = 20;
+    account_.game.Rating = 0.95;
+    auto form = Start();
+    test::TMessageBoxCloser boxes;
+    ClickAccountRow(*form, true);
+    ASSERT_TRUE(form->EngineState().InGame);
+    EXPECT_EQ(form->EngineState().GameNumber, 20);
+    PlayToTheEnd(*form);
+    const std::int32_t result = form->EngineState().GameResult;
+    // The World Top Ten cannot be reached in this build: the player gives up
+    // sending; the end-of-cycle window shows in its account form.
+    answer_ = false;
+    bool shown = false;
+    auto* timer = new QTimer(form.get());
+    QObject::connect(timer, &QTimer::timeout, [&shown, timer] {
+        if (auto* window =
+                dynamic_cast<windows::TFormEndGame*>(QApplication::activeModalWidget())) {
+            shown = true;
+            EXPECT_TRUE(window->Layout().AccountPicture);
+            timer->stop();
+            window->accept();
+        }
+    });
+    timer->start(5);
+    QTest::mouseClick(Button(*form, "Button8"), Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    ASSERT_FALSE(questions_.empty());
+    EXPECT_EQ(questions_.back(), "Unable to write the result of the game!\nRepeat?");
+    EXPECT_EQ(service_->game.Kon, 20);
+    EXPECT_EQ(service_->game.Sessions, 1);
+    EXPECT_EQ(service_->game.KonL, 0);
+    EXPECT_EQ(service_->game.Score, 0);
+    EXPECT_EQ(service_->game.Best, std::max(20, 100 + result));
+    EXPECT_TRUE(form->MenuShown());
 }
 
 } // namespace
