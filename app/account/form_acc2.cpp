@@ -105,9 +105,6 @@ TFAcc2::TFAcc2(TAccountContext& context, QWidget* parent)
                           kPictureHeight);
     picture_->setScaledContents(true);
     picture_->installEventFilter(this);
-    if (signedIn) {
-        picture_->setCursor(Qt::PointingHandCursor);
-    }
 
     refreshPhoto_ = windows::MakeWindowButton(this, Word(kRowRefreshPhoto), s, Purple());
     refreshPhoto_->setObjectName(QStringLiteral("ButtonPhoto"));
@@ -133,6 +130,11 @@ TFAcc2::TFAcc2(TAccountContext& context, QWidget* parent)
     AddOkButton(QRect(kFrameX, buttonsTop, kFrameSize.width(), 36));
     OkButton()->setText(Word(kRowClose));
     windows::ApplyWindowCursors(this, context_);
+    // The picture is clicked to choose another.
+    if (signedIn) {
+        picture_->setCursor(s.OwnCursor ? table::LoadBuiltinCursor(context_.Resources, "CURHAND")
+                                        : QCursor(Qt::PointingHandCursor));
+    }
 
     FillFields(account_.Session.Player.Info);
     LoadOwnPicture();
