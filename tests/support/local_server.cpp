@@ -71,10 +71,11 @@ TLocalServer::TLocalServer(TLocalServerOptions options) : folder_(MakeTemporaryF
         arguments.push_back("--data");
         arguments.push_back(options.DataDir);
     }
-    // Pictures uploaded to this server stay in its own folder unless the test
-    // names one (the build's data folder is shared by every test).
-    if (std::find(options.ExtraArguments.begin(), options.ExtraArguments.end(), "--pictures") ==
-        options.ExtraArguments.end()) {
+    // On the build's data folder, which every test shares, pictures uploaded
+    // to this server go to its own folder unless the test names one.
+    if (options.DataDir.empty() &&
+        std::find(options.ExtraArguments.begin(), options.ExtraArguments.end(), "--pictures") ==
+            options.ExtraArguments.end()) {
         arguments.push_back("--pictures");
         arguments.push_back((folder_ / "pictures").string());
     }
