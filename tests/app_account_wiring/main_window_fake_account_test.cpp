@@ -12,6 +12,7 @@
 #include "main_window_support.h"
 #include "online/account/pending_settlement.h"
 #include "online/account/user_file.h"
+#include "play_game.h"
 #include "storage/history_file.h"
 #include "table/layout/table_layout.h"
 
@@ -95,40 +96,7 @@ protected:
         ASSERT_TRUE(shown);
     }
 
-    static void ClickCard(TForm1& form, int slot) {
-        auto* hand = form.findChild<QWidget*>(QStringLiteral("ImageCards3"));
-        const int count = form.EngineState().Hands[kHumanSeat].Count;
-        const auto geometry = layout::GeometryFor(layout::WindowSizeMode::Small, 0, 0, true);
-        const layout::TFan fan = layout::FanPositions(0, hand->width(), count, geometry.CellWidth);
-        QTest::mouseClick(hand, Qt::LeftButton, {}, QPoint(fan[slot] + 2, hand->height() / 2));
-    }
-
-    // Plays the game to its last deal; "Exit to menu" is then enabled.
-    static void PlayToTheEnd(TForm1& form) {
-        const TEngineState& state = form.EngineState();
-        int steps = 0;
-        while (state.InGame && state.Phase != kPhaseGameOver && steps++ < 20000) {
-            QAbstractButton* ok = Button(form, "Button7");
-            QAbstractButton* pass = Button(form, "Button8");
-            if (state.DealState == kDealWaitingToBegin || state.Phase == kPhaseDealOver ||
-                (state.Phase == kPhaseExchangeWaiting && ok->isEnabled())) {
-                QTest::mouseClick(ok, Qt::LeftButton);
-            } else if (state.Phase == kPhaseExchangeReturning) {
-                ClickCard(form, ChooseReturnCard(state.Hands[kHumanSeat]));
-                QTest::mouseClick(ok, Qt::LeftButton);
-            } else if (state.Phase == kHumanSeat && state.DealState == kDealRunning) {
-                TEngineState copy = state;
-                ChooseComputerMove(copy, kHumanSeat);
-                for (int i = 1; i <= copy.SelectionCount; ++i) {
-                    ClickCard(form, copy.Selection[i]);
-                }
-                QTest::mouseClick(copy.SelectionCount == 0 ? pass : ok, Qt::LeftButton);
-            } else {
-                QTest::qWait(2);
-            }
-        }
-        ASSERT_EQ(state.Phase, kPhaseGameOver);
-    }
+    static void PlayToTheEnd(TForm1& form) { test::PlayToTheEnd(form); }
 
     std::size_t Count(const std::string& call) const {
         return static_cast<std::size_t>(
