@@ -140,4 +140,10 @@ std::optional<std::vector<long long>> TBoardReplies::Insert(const std::vector<TN
     return ids;
 }
 
+std::optional<long long> TBoardReplies::Post(const TNewBoardRow& row, bool numbered) {
+    std::optional<long long> answer = store_.Post(row, numbered);
+    Forget(row.Board);
+    return answer;
+}
+
 } // namespace viz::server::world

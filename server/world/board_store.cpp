@@ -185,4 +185,47 @@ std::optional<std::vector<long long>> TBoardStore::Insert(const std::vector<TNew
     return ids;
 }
 
+std::optional<long long> TBoardStore::Post(const TNewBoardRow& row, bool numbered) {
+    storage::TTransaction transaction(database_);
+    if (!transaction.Ok()) {
+        return std::nullopt;
+    }
+    QSqlQuery* query = nullptr;
+    if (!database_.Run(kInsert,
+                       {row.Board, numbered ? 0 : row.Score, Stored(row.Nick, kNickLength),
+                        Stored(row.Country, kCountryLength), Stored(row.City, kCityLength),
+                        Stored(row.R07, kShortLength), Stored(row.R08, kShortLength),
+                        Stored(row.R09, kLongLength), Stored(row.R10, kLongLength),
+                        QDateTime::currentMSecsSinceEpoch()},
+                       &query)) {
+        return std::nullopt;
+    }
+    const bool haveId = query->next();
+    const long long id = haveId ? query->value(0).toLongLong() : 0;
+    query->finish();
+    if (!haveId) {
+        return std::nullopt;
+    }
+    long long answer = 0;
+    if (numbered) {
+        // The row id is unique and grows with every post, so the newest
+        // message is always the highest number and lists first.
+        if (!database_.Run("UPDATE board_rows SET score = ? WHERE id = ?", {id, id})) {
+            return std::nullopt;
+        }
+        answer = id;
+    } else {
+        const std::optional<QVariant> above =
+            database_.Scalar(kAbove, {row.Board, row.Score, row.Score, id});
+        if (!above) {
+            return std::nullopt;
+        }
+        answer = above->toLongLong() + 1;
+    }
+    if (!database_.Notify(kChangeChannel, std::to_string(row.Board)) || !transaction.Commit()) {
+        return std::nullopt;
+    }
+    return answer;
+}
+
 } // namespace viz::server::world

@@ -55,6 +55,13 @@ public:
     // or nullopt.
     std::optional<std::vector<long long>> Insert(const std::vector<TNewBoardRow>& rows);
 
+    // Adds one posted row in its own transaction and gives the place it
+    // reached. With `numbered` (the chat) the row's score is replaced by a
+    // message number the database assigns, so two posts at the same moment
+    // never share one, and that number is given instead of the place.
+    // nullopt when the database fails.
+    std::optional<long long> Post(const TNewBoardRow& row, bool numbered);
+
     // The channel on which writers announce a changed board (the payload is
     // the board number).
     static constexpr const char* kChangeChannel = "viz_board_rows";

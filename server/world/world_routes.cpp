@@ -1,7 +1,9 @@
 #include "server/world/world_routes.h"
 
 #include "server/core/form_fields.h"
+#include "server/world/board_post_request.h"
 #include "server/world/board_replies.h"
+#include "server/world/chat_limits.h"
 
 #include <memory>
 #include <string>
@@ -32,11 +34,47 @@ TServiceReply Answer(std::optional<std::string> reply) {
     return TServiceReply::Text(std::move(*reply));
 }
 
-TServiceReply HandleWorldRequest(TBoardReplies& boards, const TServiceRequest& request) {
+struct TWorldService {
+    TWorldService(storage::TDatabase& database, std::vector<int> boards)
+        : Boards(database, std::move(boards)) {}
+    TBoardReplies Boards;
+    TChatLimits ChatLimits;
+};
+
+// A result answers the place it reached, a chat message the number it was
+// given, both as "$<n>".
+TServiceReply PostReply(TWorldService& service, const TFormFields& raw, const std::string& peer) {
+    const std::optional<TNewBoardRow> row = ParseBoardPost(raw);
+    if (!row || !service.Boards.Accepts(row->Board)) {
+        return TServiceReply::Error(400, "bad result post");
+    }
+    const bool chat = row->Board == kChatBoard;
+    if (chat) {
+        if (row->Nick.empty() || row->R09.empty()) {
+            return TServiceReply::Error(400, "empty chat message");
+        }
+        if (!service.ChatLimits.Allow(row->Nick, peer, TRateLimiter::TClock::now())) {
+            return TServiceReply::Error(429, "too many chat messages");
+        }
+    } else if (row->Score < 0) {
+        return TServiceReply::Error(400, "bad score");
+    }
+    const std::optional<long long> answer = service.Boards.Post(*row, chat);
+    if (!answer) {
+        return TServiceReply::Error(500, "the result could not be stored");
+    }
+    return TServiceReply::Text("$" + std::to_string(*answer));
+}
+
+TServiceReply HandleWorldRequest(TWorldService& service, const TServiceRequest& request) {
+    TBoardReplies& boards = service.Boards;
     // The around read is a raw body (Windows-1251 bytes as they are); the
     // others are percent-encoded field lists. Board numbers read the same
     // either way.
     const TFormFields raw = TFormFields::FromRawBody(request.Body);
+    if (IsBoardPost(raw)) {
+        return PostReply(service, raw, request.Peer);
+    }
     if (raw.Has("gid") && raw.Has("nick") && raw.Has("city") && !raw.Has("score")) {
         const std::optional<int> board = raw.Integer("gid");
         if (!HasExactly(raw, {"gid", "nick", "city"}) || !board || !boards.Accepts(*board)) {
@@ -70,10 +108,15 @@ std::vector<int> DefaultWorldBoards() {
 
 void RegisterWorldRoutes(TRouteTable& routes, storage::TDatabase& database,
                          std::vector<int> boards) {
-    auto replies = std::make_shared<TBoardReplies>(database, std::move(boards));
-    routes.Add("wtgames.php", TRouteTable::Kind::Read, [replies](const TServiceRequest& request) {
-        return HandleWorldRequest(*replies, request);
-    });
+    auto service = std::make_shared<TWorldService>(database, std::move(boards));
+    routes.Add(
+        "wtgames.php",
+        [](const TServiceRequest& request) {
+            return IsBoardPost(TFormFields::FromRawBody(request.Body));
+        },
+        [service](const TServiceRequest& request) {
+            return HandleWorldRequest(*service, request);
+        });
 }
 
 } // namespace viz::server::world

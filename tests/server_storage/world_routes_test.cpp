@@ -186,7 +186,7 @@ TEST_P(WorldRoutesTest, BadRequestsAre400WithoutAnythingAClientWouldRead) {
         "gid=811&rgid=811",
         "gid=811&gid=911",
         "gid=811&nick=Ann",                     // around without a city
-        "gid=811&nick=Ann&city=Riga&score=5",   // a result post: not served here
+        "gid=811&nick=Ann&city=Riga&score=5",   // a result post without its fields
         "gid=811&nick=Ann&city=Riga&extra=1",   //
         "gid=9999999999999&nick=Ann&city=Riga", //
         "nick=Ann&city=Riga",                   //

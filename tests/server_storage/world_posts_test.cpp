@@ -1,0 +1,210 @@
+#include "database_fixture.h"
+#include "online/chat/chat_post.h"
+#include "online/http/reply_grammar.h"
+#include "server/world/board_store.h"
+#include "server/world/world_routes.h"
+
+#include <gmock/gmock.h>
+#include <string>
+#include <vector>
+
+namespace viz::server::test {
+namespace {
+
+using online::http::RecordTokens;
+using online::http::ReplyRecords;
+
+// Result and chat posts on "wtgames.php", with bodies built the way the
+// program builds them.
+class WorldPostsTest : public DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        database_ = OpenMigrated();
+        ASSERT_TRUE(database_);
+        world::RegisterWorldRoutes(routes_, *database_);
+    }
+    void TearDown() override {
+        routes_ = TRouteTable();
+        database_.reset();
+        DatabaseTest::TearDown();
+    }
+
+    TServiceReply Send(const std::string& body, const std::string& peer = "127.0.0.1") {
+        const TRouteTable::TRoute* route = routes_.Find("wtgames.php");
+        TServiceRequest request;
+        request.Method = "POST";
+        request.Path = "wtgames.php";
+        request.Body = body;
+        request.Peer = peer;
+        return route->Handler(request);
+    }
+
+    // A result post as the program sends it.
+    static std::string ResultBody(int board, const std::string& nick, int score,
+                                  const std::string& city = "Riga") {
+        return online::RawPostBody({{"gid", std::to_string(board)},
+                                    {"nick", nick},
+                                    {"city", city},
+                                    {"country", "3-045"},
+                                    {"score", std::to_string(score)},
+                                    {"R7", "M"},
+                                    {"R8", "5.7f"},
+                                    {"R9", "#"},
+                                    {"R10", "#*"}});
+    }
+
+    static std::string ChatBody(const std::string& nick, const std::string& text, int score = 1) {
+        online::TChatPost post;
+        post.Nick = nick;
+        post.City = "Riga";
+        post.Country = "3-045";
+        post.Sex = "M";
+        post.Score = score;
+        post.Text = text;
+        post.Stamp = "13.12.2026_09:30";
+        return online::RawPostBody(online::ChatPostFields(post));
+    }
+
+    static std::vector<std::vector<std::string>> Records(const std::string& reply) {
+        std::vector<std::vector<std::string>> records;
+        for (const std::string_view record : ReplyRecords(reply, '*', 100)) {
+            std::vector<std::string> tokens = RecordTokens(record, ' ');
+            records.emplace_back(tokens.begin() + 1, tokens.end() - 1);
+        }
+        return records;
+    }
+
+    static std::vector<std::string> Column(const std::string& reply, std::size_t token) {
+        std::vector<std::string> column;
+        for (const auto& record : Records(reply)) {
+            column.push_back(record.at(token - 1));
+        }
+        return column;
+    }
+
+    std::unique_ptr<storage::TDatabase> database_;
+    TRouteTable routes_;
+};
+
+TEST_P(WorldPostsTest, AResultPostAnswersThePlaceItReachedOnEveryResultBoard) {
+    for (const int board : {811, 911, 1111}) {
+        SCOPED_TRACE(board);
+        // Of equal scores the earlier post stands higher.
+        const std::vector<std::pair<int, std::string>> posts = {
+            {500, "$1"}, {700, "$1"}, {500, "$3"}, {900, "$1"}, {100, "$5"}, {700, "$3"}};
+        for (std::size_t i = 0; i < posts.size(); ++i) {
+            const TServiceReply reply =
+                Send(ResultBody(board, "P" + std::to_string(i), posts[i].first));
+            ASSERT_EQ(reply.Status, 200);
+            EXPECT_EQ(reply.Body, posts[i].second) << "post " << i;
+        }
+        const std::string top = Send("gid=" + std::to_string(board)).Body;
+        EXPECT_EQ(Column(top, 4), (std::vector<std::string>{"P3", "P1", "P5", "P0", "P2", "P4"}));
+        EXPECT_EQ(Column(top, 1), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+        // Every token of the row as posted; "#" stays the empty text.
+        EXPECT_EQ(Records(top).front(),
+                  (std::vector<std::string>{"1", Records(top).front()[1], "900", "P3", "3-045",
+                                            "Riga", "M", "5.7f", "#", "#"}));
+        EXPECT_EQ(Send("rgid=" + std::to_string(board)).Body, "$6");
+        const std::string around =
+            Send(online::RawPostBody(
+                     {{"gid", std::to_string(board)}, {"nick", "P2"}, {"city", "Riga"}}))
+                .Body;
+        EXPECT_EQ(Column(around, 4), Column(top, 4));
+    }
+    // The boards stay apart.
+    EXPECT_EQ(Send("rgid=100").Body, "$0");
+}
+
+TEST_P(WorldPostsTest, MalformedPostsAreRefusedAndStoreNothing) {
+    const std::string good = ResultBody(811, "Ann", 10);
+    const std::vector<std::string> bodies = {
+        "gid=811&nick=Ann&city=Riga&score=5",
+        good + "&extra=1",
+        ResultBody(812, "Ann", 10), // a board the server does not keep
+        ResultBody(811, "Ann", -5),
+        "gid=811&nick=Ann&city=Riga&country=1&score=12x&R7=M&R8=5.7f&R9=#&R10=#*",
+        "gid=811&nick=Ann&city=Riga&country=1&score=99999999999&R7=M&R8=5.7f&R9=#&R10=#*",
+        "gid=811&nick=Ann&city=Riga&country=1&score=5&R7=M&R8=5.7f&R9=#&R11=#*",
+        ChatBody("Ann", "#"), // an empty chat message
+        ChatBody("#", "hello"),
+    };
+    for (const std::string& body : bodies) {
+        SCOPED_TRACE(body);
+        const TServiceReply reply = Send(body);
+        EXPECT_EQ(reply.Status, 400);
+        EXPECT_FALSE(online::http::HasMarker(reply.Body, "$"));
+    }
+    EXPECT_EQ(Send("rgid=811").Body, "$0");
+    EXPECT_EQ(Send("rgid=100").Body, "$0");
+}
+
+TEST_P(WorldPostsTest, ChatMessagesGetServerNumbersAndListNewestFirst) {
+    // Two players read the same newest number and both post "last + 1".
+    const TServiceReply first = Send(ChatBody("Ann", "hello", 7), "10.0.0.1");
+    const TServiceReply second = Send(ChatBody("Bob", "hi_all", 7), "10.0.0.2");
+    ASSERT_EQ(first.Status, 200);
+    ASSERT_EQ(second.Status, 200);
+    const std::string a = first.Body.substr(1);
+    const std::string b = second.Body.substr(1);
+    EXPECT_NE(a, b);
+    EXPECT_LT(std::stoll(a), std::stoll(b));
+
+    // A third post through another connection (another server process).
+    auto other = Open();
+    ASSERT_TRUE(other);
+    const std::optional<long long> third = world::TBoardStore(*other).Post(
+        {100, 7, "Cid", "3-045", "Oslo", "M", "5.7f", "late", "stamp"}, true);
+    ASSERT_TRUE(third);
+    EXPECT_GT(*third, std::stoll(b));
+
+    std::string list;
+    ASSERT_TRUE(WaitFor([&] {
+        list = Send("gid=100").Body;
+        return Records(list).size() == 3;
+    }));
+    EXPECT_EQ(Column(list, 4), (std::vector<std::string>{"Cid", "Bob", "Ann"}));
+    EXPECT_EQ(Column(list, 3), (std::vector<std::string>{std::to_string(*third), b, a}));
+    EXPECT_EQ(Column(list, 9), (std::vector<std::string>{"late", "hi_all", "hello"}));
+}
+
+TEST_P(WorldPostsTest, AChatTextThatWouldBreakTheListIsMadeHarmless) {
+    const TServiceReply reply = Send(ChatBody("Ann", "a b$c*d~e\x01g"));
+    ASSERT_EQ(reply.Status, 200);
+    const auto records = Records(Send("gid=100").Body);
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_EQ(records[0].size(), 10u);
+    EXPECT_EQ(records[0][8], "a_b_c_d_e_g");
+}
+
+TEST_P(WorldPostsTest, ChatPostsAreLimitedPerNickAndPerAddress) {
+    // One nick from changing addresses: three at once, then refused.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(
+            Send(ChatBody("Ann", "m" + std::to_string(i)), "10.1.0." + std::to_string(i)).Status,
+            200);
+    }
+    const TServiceReply refused = Send(ChatBody("ANN", "again"), "10.1.0.9");
+    EXPECT_EQ(refused.Status, 429); // nicks differing in case only are one nick
+    EXPECT_FALSE(online::http::HasMarker(refused.Body, "$"));
+
+    // Changing nicks from one address: five at once, then refused.
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Send(ChatBody("N" + std::to_string(i), "x"), "10.2.0.1").Status, 200);
+    }
+    EXPECT_EQ(Send(ChatBody("Fresh", "x"), "10.2.0.1").Status, 429);
+    // A refused post used up nothing of the other player.
+    EXPECT_EQ(Send(ChatBody("Fresh", "x"), "10.3.0.1").Status, 200);
+    EXPECT_EQ(Send("rgid=100").Body, "$9");
+    // Results are not limited this way.
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(Send(ResultBody(811, "Ann", i), "10.2.0.1").Status, 200);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, WorldPostsTest, ::testing::ValuesIn(TestBackends()),
+                         BackendName);
+
+} // namespace
+} // namespace viz::server::test
