@@ -1,30 +1,35 @@
 #pragma once
-// The statistics service over HTTP: the start count posted to the address
-// the settings hold (the built-in one, or the one the service directory
-// named).
+// The statistics service over HTTP: the start count, the statistics read,
+// the like and the game-end counters, posted to the address given at each
+// request (the built-in one, or the one the service directory named).
 
 #include "online/http/http_client.h"
 #include "online/stats/statistics_service.h"
 
+#include <functional>
+#include <string>
+
 namespace viz::online {
-
-// The board base every statistics request carries as "gid".
-inline constexpr int kStatisticsGameId = 811;
-
-// "count a start", a raw body: gid=811&stat1=1&stat2=<1 for the first start>.
-std::string CountStartBody(bool firstStart);
 
 class HttpStatisticsService final : public StatisticsService {
 public:
-    // `settings` supplies the address at each request and must outlive this.
+    // `address` is asked at each request; an empty address fails the request.
+    HttpStatisticsService(http::HttpClient& client, std::function<std::string()> address)
+        : client_(client), address_(std::move(address)) {}
+    // The address the settings hold; `settings` must outlive this.
     HttpStatisticsService(http::HttpClient& client, const storage::TSettings& settings)
-        : client_(client), settings_(settings) {}
+        : HttpStatisticsService(client, [&settings] { return settings.StatPath.Plain; }) {}
 
     bool CountStart(bool firstStart) override;
+    std::optional<TWxlStat> ReadStatistics() override;
+    bool Like(const std::string& nick) override;
+    bool PostGameEndCounters(const TGameEndCounters& counters) override;
 
 private:
+    bool PostWrite(const std::string& body);
+
     http::HttpClient& client_;
-    const storage::TSettings& settings_;
+    std::function<std::string()> address_;
 };
 
 } // namespace viz::online
