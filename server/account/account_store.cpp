@@ -410,6 +410,28 @@ std::optional<TMoveResult> TAccountStore::Move(std::optional<long long> from,
     if (!transaction.Ok()) {
         return std::nullopt;
     }
+    const std::optional<TMoveResult> result = MoveInTransaction(from, to, amount, reason);
+    if (result != TMoveResult::Done) {
+        return result; // rolled back
+    }
+    if (!transaction.Commit()) {
+        return std::nullopt;
+    }
+    return TMoveResult::Done;
+}
+
+std::optional<TMoveResult> TAccountStore::CreditInTransaction(long long to, long long amount,
+                                                              std::string_view reason) {
+    if (amount <= 0) {
+        return TMoveResult::Invalid;
+    }
+    return MoveInTransaction(std::nullopt, to, amount, reason);
+}
+
+std::optional<TMoveResult> TAccountStore::MoveInTransaction(std::optional<long long> from,
+                                                            std::optional<long long> to,
+                                                            long long amount,
+                                                            std::string_view reason) {
     // PostgreSQL: both rows locked in one order, so two transfers between the
     // same two members wait for each other instead of dead-locking.
     if (database_.IsPostgreSQL() &&
@@ -446,8 +468,7 @@ std::optional<TMoveResult> TAccountStore::Move(std::optional<long long> from,
     if (!database_.Run(
             "INSERT INTO dide_ledger (from_account, to_account, amount, reason,"
             " created_at) VALUES (?, ?, ?, ?, ?)",
-            {OptionalId(from), OptionalId(to), amount, Stored(reason, kReasonLength), Now()}) ||
-        !transaction.Commit()) {
+            {OptionalId(from), OptionalId(to), amount, Stored(reason, kReasonLength), Now()})) {
         return std::nullopt;
     }
     return TMoveResult::Done;

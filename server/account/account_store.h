@@ -111,15 +111,24 @@ public:
     std::optional<TMoveResult> Spend(long long from, long long amount, std::string_view reason);
     // Brings `amount` (> 0) new Dide into the account (from nobody).
     std::optional<TMoveResult> Credit(long long to, long long amount, std::string_view reason);
+    // The same inside the caller's open transaction, so the credit commits or
+    // rolls back with the caller's other writes.
+    std::optional<TMoveResult> CreditInTransaction(long long to, long long amount,
+                                                   std::string_view reason);
 
     // The balance as the ledger gives it.
     std::optional<long long> LedgerBalance(long long accountId);
     std::optional<std::vector<TLedgerRow>> Ledger(long long accountId);
 
 private:
-    // One ledger row and the balances it changes, inside a transaction.
+    // One ledger row and the balances it changes, in a transaction of its own.
     std::optional<TMoveResult> Move(std::optional<long long> from, std::optional<long long> to,
                                     long long amount, std::string_view reason);
+    // The same within the caller's transaction (which is rolled back unless
+    // this gives Done).
+    std::optional<TMoveResult> MoveInTransaction(std::optional<long long> from,
+                                                 std::optional<long long> to, long long amount,
+                                                 std::string_view reason);
     std::optional<TProfile> ReadProfile(QSqlQuery& query);
 
     storage::TDatabase& database_;

@@ -140,8 +140,9 @@ std::optional<std::vector<long long>> TBoardReplies::Insert(const std::vector<TN
     return ids;
 }
 
-std::optional<long long> TBoardReplies::Post(const TNewBoardRow& row, bool numbered) {
-    std::optional<long long> answer = store_.Post(row, numbered);
+std::optional<long long> TBoardReplies::Post(const TNewBoardRow& row, bool numbered,
+                                             const TBoardStore::TWithinPost& withinTransaction) {
+    std::optional<long long> answer = store_.Post(row, numbered, withinTransaction);
     Forget(row.Board);
     return answer;
 }

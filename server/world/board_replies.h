@@ -43,7 +43,8 @@ public:
     // Adds rows (all or none) and drops the replies of their boards.
     std::optional<std::vector<long long>> Insert(const std::vector<TNewBoardRow>& rows);
     // Posts one row (see TBoardStore::Post) and drops its board's replies.
-    std::optional<long long> Post(const TNewBoardRow& row, bool numbered);
+    std::optional<long long> Post(const TNewBoardRow& row, bool numbered,
+                                  const TBoardStore::TWithinPost& withinTransaction = {});
 
     // Drops the replies of one board, or of all.
     void Forget(int board);

@@ -185,7 +185,8 @@ std::optional<std::vector<long long>> TBoardStore::Insert(const std::vector<TNew
     return ids;
 }
 
-std::optional<long long> TBoardStore::Post(const TNewBoardRow& row, bool numbered) {
+std::optional<long long> TBoardStore::Post(const TNewBoardRow& row, bool numbered,
+                                           const TWithinPost& withinTransaction) {
     storage::TTransaction transaction(database_);
     if (!transaction.Ok()) {
         return std::nullopt;
@@ -221,6 +222,9 @@ std::optional<long long> TBoardStore::Post(const TNewBoardRow& row, bool numbere
             return std::nullopt;
         }
         answer = above->toLongLong() + 1;
+    }
+    if (withinTransaction && !withinTransaction(answer)) {
+        return std::nullopt;
     }
     if (!database_.Notify(kChangeChannel, std::to_string(row.Board)) || !transaction.Commit()) {
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "server/storage/database.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,8 +60,12 @@ public:
     // reached. With `numbered` (the chat) the row's score is replaced by a
     // message number the database assigns, so two posts at the same moment
     // never share one, and that number is given instead of the place.
-    // nullopt when the database fails.
-    std::optional<long long> Post(const TNewBoardRow& row, bool numbered);
+    // `withinTransaction`, when given, runs with that answer before the
+    // commit; when it fails nothing is stored. nullopt when the database (or
+    // `withinTransaction`) fails.
+    using TWithinPost = std::function<bool(long long answer)>;
+    std::optional<long long> Post(const TNewBoardRow& row, bool numbered,
+                                  const TWithinPost& withinTransaction = {});
 
     // The channel on which writers announce a changed board (the payload is
     // the board number).

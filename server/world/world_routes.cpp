@@ -1,6 +1,7 @@
 #include "server/world/world_routes.h"
 
 #include "server/core/form_fields.h"
+#include "server/world/account_board_bonus.h"
 #include "server/world/board_post_request.h"
 #include "server/world/board_replies.h"
 #include "server/world/chat_limits.h"
@@ -36,7 +37,8 @@ TServiceReply Answer(std::optional<std::string> reply) {
 
 struct TWorldService {
     TWorldService(storage::TDatabase& database, std::vector<int> boards)
-        : Boards(database, std::move(boards)) {}
+        : Database(database), Boards(database, std::move(boards)) {}
+    storage::TDatabase& Database;
     TBoardReplies Boards;
     TChatLimits ChatLimits;
 };
@@ -59,7 +61,13 @@ TServiceReply PostReply(TWorldService& service, const TFormFields& raw, const st
     } else if (row->Score < 0) {
         return TServiceReply::Error(400, "bad score");
     }
-    const std::optional<long long> answer = service.Boards.Post(*row, chat);
+    TBoardStore::TWithinPost bonus;
+    if (row->Board == kAccountBoard) {
+        bonus = [&service, &row](long long place) {
+            return CreditAccountBoardBonus(service.Database, row->Nick, place);
+        };
+    }
+    const std::optional<long long> answer = service.Boards.Post(*row, chat, bonus);
     if (!answer) {
         return TServiceReply::Error(500, "the result could not be stored");
     }

@@ -1,6 +1,7 @@
 #include "database_fixture.h"
 #include "online/chat/chat_post.h"
 #include "online/http/reply_grammar.h"
+#include "server/account/account_store.h"
 #include "server/world/board_store.h"
 #include "server/world/world_routes.h"
 
@@ -201,6 +202,69 @@ TEST_P(WorldPostsTest, ChatPostsAreLimitedPerNickAndPerAddress) {
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(Send(ResultBody(811, "Ann", i), "10.2.0.1").Status, 200);
     }
+}
+
+TEST_P(WorldPostsTest, AMembersResultOnTheAccountBoardEarnsItsBonusOnce) {
+    account::TAccountStore accounts(*database_, 1000);
+    ASSERT_EQ(accounts.Create({"Ann", "secret1", "Riga", "3-045", "", "F", "", "", "", ""},
+                              QDate(2026, 12, 13)),
+              account::TCreateResult::Created);
+    const long long ann = (*accounts.Find("Ann"))->Id;
+    const std::size_t ledgerBefore = accounts.Ledger(ann)->size();
+    const long long balanceBefore = (*accounts.Find("Ann"))->Balance;
+
+    // {board, nick, score, bonus earned}: first place 25, places 2..10 ten,
+    // below nothing; no bonus on other boards nor for a nick without account.
+    struct TCase {
+        int Board;
+        std::string Nick;
+        int Score;
+        long long Bonus;
+    };
+    std::vector<TCase> cases = {
+        {1111, "Ann", 500, 25},
+        {1111, "Bob", 900, 0},
+        {1111, "ann", 100, 10},
+        {811, "Ann", 999, 0},
+    };
+    for (int i = 0; i < 8; ++i) {
+        cases.push_back({1111, "Filler" + std::to_string(i), 800, 0});
+    }
+    cases.push_back({1111, "Ann", 1, 0}); // place 12
+    long long expected = balanceBefore;
+    std::vector<long long> amounts;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Nick + " " + std::to_string(c.Score));
+        ASSERT_EQ(Send(ResultBody(c.Board, c.Nick, c.Score)).Status, 200);
+        expected += c.Bonus;
+        if (c.Bonus > 0) {
+            amounts.push_back(c.Bonus);
+        }
+        EXPECT_EQ((*accounts.Find("Ann"))->Balance, expected);
+    }
+    const auto ledger = *accounts.Ledger(ann);
+    ASSERT_EQ(ledger.size(), ledgerBefore + amounts.size());
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        EXPECT_EQ(ledger[ledgerBefore + i].Amount, amounts[i]);
+        EXPECT_FALSE(ledger[ledgerBefore + i].From);
+    }
+    EXPECT_EQ(*accounts.LedgerBalance(ann), expected);
+}
+
+TEST_P(WorldPostsTest, AResultWhoseBonusCannotBeCreditedIsNotStored) {
+    account::TAccountStore accounts(*database_, 1000);
+    ASSERT_EQ(accounts.Create({"Ann", "secret1", "Riga", "3-045", "", "F", "", "", "", ""},
+                              QDate(2026, 12, 13)),
+              account::TCreateResult::Created);
+    const long long balance = (*accounts.Find("Ann"))->Balance;
+    // The ledger refuses every row from now on.
+    ASSERT_TRUE(database_->Execute("DROP TABLE dide_ledger"));
+
+    EXPECT_EQ(Send(ResultBody(1111, "Ann", 500)).Status, 500);
+    EXPECT_EQ(Send("rgid=1111").Body, "$0");
+    EXPECT_EQ((*accounts.Find("Ann"))->Balance, balance);
+    // A result that earns nothing does not touch the ledger.
+    EXPECT_EQ(Send(ResultBody(1111, "Nobody", 500)).Body, "$1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, WorldPostsTest, ::testing::ValuesIn(TestBackends()),
