@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace viz::server::stats {
 
@@ -31,6 +32,15 @@ public:
     // Counts one start (and one first start when `firstStart`) in one
     // statement, so concurrent counts never lose one.
     bool CountStart(int gid, bool firstStart);
+
+    enum class TLikeResult { Counted, AlreadyLiked };
+    // Counts a like of `nick` (Windows-1251, as sent) from `address` and makes
+    // the nick the last liker, unless that nick (in any case) or that address
+    // has liked the game before. nullopt when the database fails.
+    std::optional<TLikeResult> Like(int gid, std::string_view nick, std::string_view address);
+
+    // Adds one game's counters to the sums, in one statement.
+    bool AddCounters(int gid, const std::array<long long, 12>& counters);
 
 private:
     storage::TDatabase& database_;

@@ -5,6 +5,7 @@
 #include "server/storage/service_text.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <memory>
 #include <set>
@@ -68,6 +69,41 @@ TServiceReply CountStartReply(TStatisticsService& service, const TFormFields& fi
     return TServiceReply::Text(std::string(kWritten));
 }
 
+// A like: "stat3" = 1 and the liker's nick in "stat4". A second like of the
+// same nick or address is answered as written but not counted again.
+TServiceReply LikeReply(TStatisticsService& service, const TFormFields& fields, int gid,
+                        const std::string& peer) {
+    const std::optional<std::string> nick = fields.Value("stat4");
+    if (!HasExactly(fields, {"gid", "stat3", "stat4"}) || fields.Integer("stat3") != 1 ||
+        nick->empty() || *nick == "#") {
+        return TServiceReply::Error(400, "bad like");
+    }
+    if (!service.Store.Like(gid, *nick, peer)) {
+        return TServiceReply::Error(500, "the like could not be counted");
+    }
+    return TServiceReply::Text(std::string(kWritten));
+}
+
+// One game's counters "R1" .. "R12", each from 0 to kMostPerGame.
+TServiceReply CountersReply(TStatisticsService& service, const TFormFields& fields, int gid) {
+    constexpr int kMostPerGame = 1000;
+    std::array<long long, 12> counters{};
+    if (fields.All().size() != counters.size() + 1) {
+        return TServiceReply::Error(400, "bad counters");
+    }
+    for (std::size_t i = 0; i < counters.size(); ++i) {
+        const std::optional<int> value = fields.Integer("R" + std::to_string(i + 1));
+        if (!value || *value < 0 || *value > kMostPerGame) {
+            return TServiceReply::Error(400, "bad counters");
+        }
+        counters[i] = *value;
+    }
+    if (!service.Store.AddCounters(gid, counters)) {
+        return TServiceReply::Error(500, "the counters could not be added");
+    }
+    return TServiceReply::Text(std::string(kWritten));
+}
+
 TServiceReply HandleStatisticsRequest(TStatisticsService& service, const TServiceRequest& request) {
     // The writes are raw bodies, the read a percent-encoded field list; a
     // body of numbers reads the same either way.
@@ -82,8 +118,12 @@ TServiceReply HandleStatisticsRequest(TStatisticsService& service, const TServic
     if (HasExactly(raw, {"gid"})) {
         return ReadReply(service, *gid);
     }
-    // Likes ("stat3", "stat4") and the game-end counters ("R1" .. "R12") are
-    // not counted by this server yet.
+    if (raw.Has("stat3")) {
+        return LikeReply(service, raw, *gid, request.Peer);
+    }
+    if (raw.Has("R1")) {
+        return CountersReply(service, raw, *gid);
+    }
     return TServiceReply::Error(400, "bad statistics request");
 }
 

@@ -149,6 +149,27 @@ const std::vector<TMigration>& ServerMigrations() {
              "CREATE INDEX dide_ledger_from ON dide_ledger (from_account)",
              "CREATE INDEX dide_ledger_to ON dide_ledger (to_account)",
          }},
+        {3,
+         "Likes, barred chat nicks and news items",
+         {
+             // Who has liked a game: one row per nick key ("n:" + key) and
+             // per address ("a:" + address), so each likes once.
+             "CREATE TABLE statistic_likes ("
+             " gid INTEGER NOT NULL,"
+             " liker TEXT NOT NULL,"
+             " created_at BIGINT NOT NULL,"
+             " PRIMARY KEY (gid, liker))",
+             // Nicks whose chat posts are refused (the nick in lower case).
+             "CREATE TABLE barred_nicks ("
+             " nick_key TEXT PRIMARY KEY,"
+             " barred_at BIGINT NOT NULL)",
+             // The news page shows the newest item; its id is the news
+             // number players' programs compare with the one they saw last.
+             "CREATE TABLE news_items ("
+             " id {{auto_id}},"
+             " body TEXT NOT NULL,"
+             " published_at BIGINT NOT NULL)",
+         }},
     };
     return migrations;
 }
