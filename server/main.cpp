@@ -11,6 +11,7 @@
 #include "server/front/command_line.h"
 #include "server/front/service_front.h"
 #include "server/front/stop_signals.h"
+#include "server/news/news_route.h"
 #include "server/public_address/public_address_route.h"
 #include "server/stats/stats_routes.h"
 #include "server/storage/migrations.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
     AddPublicAddressRoute(routes);
     world::RegisterWorldRoutes(routes, *database);
     stats::RegisterStatisticsRoutes(routes, *database);
+    news::RegisterNewsRoute(routes, *database);
     const auto picturesDir = PicturesFolder(config);
     account::TAccountOptions accountOptions;
     accountOptions.PicturesDir = picturesDir;

@@ -1,7 +1,10 @@
 #include "server/admin/admin_commands.h"
 
 #include "server/account/account_store.h"
+#include "server/news/news_store.h"
+#include "server/storage/service_text.h"
 #include "server/world/board_store.h"
+#include "server/world/chat_moderation.h"
 
 #include <array>
 #include <cstdint>
@@ -27,7 +30,10 @@ void Usage(QTextStream& out) {
            "                              give a member 1.."
         << kMaxCredit
         << " new Dide\n"
-           "  show-account <nick>         print a member's profile, Dide and game account\n";
+           "  show-account <nick>         print a member's profile, Dide and game account\n"
+           "  publish-news <text...>      publish a news item (the news number grows)\n"
+           "  delete-chat <number>        delete the chat message <number>\n"
+           "  bar-nick <nick>             refuse every chat post of <nick>\n";
 }
 
 // A small deterministic generator, so a seeded board is the same every time.
@@ -155,6 +161,55 @@ int ShowAccount(const QStringList& arguments, storage::TDatabase& database, QTex
     return 0;
 }
 
+int PublishNewsItem(const QStringList& arguments, storage::TDatabase& database, QTextStream& out) {
+    const QString text = arguments.mid(1).join(QLatin1Char(' ')).trimmed();
+    if (text.isEmpty()) {
+        Usage(out);
+        return 2;
+    }
+    const std::optional<long long> number = news::PublishNews(database, text);
+    if (!number) {
+        out << "cannot publish: " << QString::fromStdString(database.LastError()) << "\n";
+        return 1;
+    }
+    out << "news item " << *number << " published\n";
+    return 0;
+}
+
+int DeleteChat(const QStringList& arguments, storage::TDatabase& database, QTextStream& out) {
+    bool numberOk = false;
+    const long long number = arguments.size() == 2 ? arguments[1].toLongLong(&numberOk) : 0;
+    if (!numberOk) {
+        Usage(out);
+        return 2;
+    }
+    const std::optional<bool> deleted = world::DeleteChatMessage(database, number);
+    if (!deleted) {
+        out << "cannot delete: " << QString::fromStdString(database.LastError()) << "\n";
+        return 1;
+    }
+    if (!*deleted) {
+        out << "no chat message " << number << "\n";
+        return 1;
+    }
+    out << "chat message " << number << " deleted\n";
+    return 0;
+}
+
+int BarChatNick(const QStringList& arguments, storage::TDatabase& database, QTextStream& out) {
+    if (arguments.size() != 2 || arguments[1].isEmpty()) {
+        Usage(out);
+        return 2;
+    }
+    // Posts carry the nick in Windows-1251.
+    if (!world::BarNick(database, storage::Cp1251FromStored(arguments[1]))) {
+        out << "cannot bar: " << QString::fromStdString(database.LastError()) << "\n";
+        return 1;
+    }
+    out << Nick(arguments[1]) << " may not post in the chat\n";
+    return 0;
+}
+
 } // namespace
 
 int RunAdminCommand(const QStringList& arguments, storage::TDatabase& database, QTextStream& out) {
@@ -166,6 +221,12 @@ int RunAdminCommand(const QStringList& arguments, storage::TDatabase& database, 
         code = CreditDide(arguments, database, out);
     } else if (command == QLatin1String("show-account")) {
         code = ShowAccount(arguments, database, out);
+    } else if (command == QLatin1String("publish-news")) {
+        code = PublishNewsItem(arguments, database, out);
+    } else if (command == QLatin1String("delete-chat")) {
+        code = DeleteChat(arguments, database, out);
+    } else if (command == QLatin1String("bar-nick")) {
+        code = BarChatNick(arguments, database, out);
     } else if (command == QLatin1String("help") || command == QLatin1String("--help")) {
         Usage(out);
         code = 0;

@@ -9,6 +9,9 @@
 //                               nobody)
 //   show-account <nick>         prints a member's profile, Dide and game
 //                               account
+//   publish-news <text...>      publishes a news item (the news number grows)
+//   delete-chat <number>        deletes a chat message
+//   bar-nick <nick>             refuses every chat post of a nick
 
 #include "server/storage/database.h"
 

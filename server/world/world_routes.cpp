@@ -5,6 +5,7 @@
 #include "server/world/board_post_request.h"
 #include "server/world/board_replies.h"
 #include "server/world/chat_limits.h"
+#include "server/world/chat_moderation.h"
 
 #include <memory>
 #include <string>
@@ -54,6 +55,13 @@ TServiceReply PostReply(TWorldService& service, const TFormFields& raw, const st
     if (chat) {
         if (row->Nick.empty() || row->R09.empty()) {
             return TServiceReply::Error(400, "empty chat message");
+        }
+        const std::optional<bool> barred = IsBarredNick(service.Database, row->Nick);
+        if (!barred) {
+            return TServiceReply::Error(500, "the chat could not be read");
+        }
+        if (*barred) {
+            return TServiceReply::Error(403, "this nick may not post");
         }
         if (!service.ChatLimits.Allow(row->Nick, peer, TRateLimiter::TClock::now())) {
             return TServiceReply::Error(429, "too many chat messages");
