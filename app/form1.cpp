@@ -5,6 +5,7 @@
 #include "app/http/request_wait.h"
 #include "app/lan/lan_hooks.h"
 #include "app/options/form_options.h"
+#include "app/services/game_end_report.h"
 #include "app/wait_cursor.h"
 #include "app/windows/count_window.h"
 #include "app/windows/end_game_window.h"
@@ -17,8 +18,10 @@
 #include "extras/music/fluid_midi_player.h"
 #include "i18n/cp1251.h"
 #include "i18n/word_table.h"
+#include "online/chat/http_chat_board_service.h"
 #include "online/stats/http_statistics_service.h"
 #include "online/stats/statistics_service.h"
+#include "online/world/http_world_board_service.h"
 #include "resources/builtin_pack.h"
 #include "storage/club_format.h"
 #include "storage/history_file.h"
@@ -114,6 +117,10 @@ TForm1::TForm1(std::filesystem::path programDir, TFormEnvironment environment)
                                        : QCursor(Qt::WaitCursor);
         }));
     statistics_ = std::make_unique<online::HttpStatisticsService>(online_->Client(), settings_);
+    worldBoards_ = std::make_unique<online::world::HttpWorldBoardService>(
+        online_->Client(), [this] { return settings_.WTGamesPath.Plain; });
+    chatBoard_ = std::make_unique<online::HttpChatBoardService>(
+        online_->Client(), [this] { return settings_.WTGamesPath.Plain; });
     CreateAccountService();
     FormCreate();
 }
@@ -1163,6 +1170,8 @@ std::filesystem::path TForm1::ClubFilePath() const {
 
 void TForm1::EndGame() {
     HideGameControls();
+    statistics_->PostGameEndCounters(online::CountersForGameEnd(
+        EndedGameOf(game_.Setup(), state_.GameNumber % 20 == 0, state_.GameResult)));
     if (AccountGame()) {
         EndAccountGame();
         ReturnToMenu();

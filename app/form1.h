@@ -338,7 +338,7 @@ private:
     bool accountRowRead_ = false;
     QAction* mRadio_ = nullptr;
     QAction* mChat_ = nullptr;
-    // The chat board is out of reach in a build without online services.
+    // The chat and World Top Ten boards; the constructor puts the HTTP ones in.
     online::TChatState chatState_;
     online::world::TWorldState worldState_;
     std::unique_ptr<online::world::WorldBoardService> worldBoards_ =
