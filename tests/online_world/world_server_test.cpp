@@ -1,10 +1,12 @@
 // The program's World Top Ten, chat and statistics clients against the real
 // service server on the loopback: results posted and read back in the top
 // ten, the board size and the rows around the player; two chat messages
-// numbered and listed newest first; the start count read back.
+// numbered and listed newest first; starts, likes and game-end counters read
+// back.
 
 #include "local_server.h"
 #include "online/chat/http_chat_board_service.h"
+#include "online/stats/game_end_counters.h"
 #include "online/stats/http_statistics_service.h"
 #include "online/world/http_world_board_service.h"
 
@@ -92,6 +94,31 @@ TEST_F(WorldServerTest, StartsCountedAreReadBack) {
     ASSERT_TRUE(after);
     EXPECT_EQ(after->Stat1, before->Stat1 + 2);
     EXPECT_EQ(after->Stat2, before->Stat2 + 1);
+}
+
+TEST_F(WorldServerTest, LikesCountOnceAndGameEndsAddUp) {
+    const auto before = statistics_.ReadStatistics();
+    ASSERT_TRUE(before);
+    EXPECT_TRUE(statistics_.Like("Anna"));
+    EXPECT_TRUE(statistics_.Like("Anna"));
+
+    const TEndedGame games[] = {{EndedGameKind::Computer, false, 35, 1},
+                                {EndedGameKind::Computer, true, -12, 1},
+                                {EndedGameKind::Lan, false, 20, 1},
+                                {EndedGameKind::Lan, false, 20, 2},
+                                {EndedGameKind::Tournament, false, 5, 1}};
+    for (const TEndedGame& game : games) {
+        EXPECT_TRUE(statistics_.PostGameEndCounters(CountersForGameEnd(game)));
+    }
+
+    const auto after = statistics_.ReadStatistics();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->Stat3, before->Stat3 + 1);
+    EXPECT_EQ(after->Stat4, "Anna");
+    const std::array<int, 6> added{2, 1, 35, 12, 1, 1};
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        EXPECT_EQ(after->StatX[i], before->StatX[i] + added[i]) << "R" << i + 1;
+    }
 }
 
 } // namespace
