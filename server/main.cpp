@@ -11,7 +11,6 @@
 #include "server/front/command_line.h"
 #include "server/front/service_front.h"
 #include "server/front/stop_signals.h"
-#include "server/news/news_route.h"
 #include "server/public_address/public_address_route.h"
 #include "server/stats/stats_routes.h"
 #include "server/storage/migrations.h"
@@ -155,7 +154,7 @@ int main(int argc, char** argv) {
         Fail(1, "database: " + error);
     if (adminCommand) {
         QTextStream out(stdout);
-        return admin::RunAdminCommand(adminWords, *database, out);
+        return admin::RunAdminCommand(adminWords, *database, out, config.DataDir);
     }
 
     const auto tls = LoadTls(config);
@@ -163,7 +162,6 @@ int main(int argc, char** argv) {
     AddPublicAddressRoute(routes);
     world::RegisterWorldRoutes(routes, *database);
     stats::RegisterStatisticsRoutes(routes, *database);
-    news::RegisterNewsRoute(routes, *database);
     const auto picturesDir = PicturesFolder(config);
     account::TAccountOptions accountOptions;
     accountOptions.PicturesDir = picturesDir;

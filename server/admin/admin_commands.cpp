@@ -1,13 +1,14 @@
 #include "server/admin/admin_commands.h"
 
 #include "server/account/account_store.h"
-#include "server/news/news_store.h"
+#include "server/news/news_file.h"
 #include "server/storage/service_text.h"
 #include "server/world/board_store.h"
 #include "server/world/chat_moderation.h"
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ void Usage(QTextStream& out) {
         << kMaxCredit
         << " new Dide\n"
            "  show-account <nick>         print a member's profile, Dide and game account\n"
-           "  publish-news <text...>      publish a news item (the news number grows)\n"
+           "  publish-news <text...>      publish a news item on news.html (its number grows)\n"
            "  delete-chat <number>        delete the chat message <number>\n"
            "  bar-nick <nick>             refuse every chat post of <nick>\n";
 }
@@ -161,15 +162,22 @@ int ShowAccount(const QStringList& arguments, storage::TDatabase& database, QTex
     return 0;
 }
 
-int PublishNewsItem(const QStringList& arguments, storage::TDatabase& database, QTextStream& out) {
+int PublishNews(const QStringList& arguments, storage::TDatabase& database, QTextStream& out,
+                const std::string& dataDir) {
     const QString text = arguments.mid(1).join(QLatin1Char(' ')).trimmed();
     if (text.isEmpty()) {
         Usage(out);
         return 2;
     }
-    const std::optional<long long> number = news::PublishNews(database, text);
+    if (dataDir.empty()) {
+        out << "no data folder to write the news page to\n";
+        return 1;
+    }
+    std::string error;
+    const std::optional<long long> number =
+        news::PublishNewsItem(database, std::filesystem::path(dataDir), text, error);
     if (!number) {
-        out << "cannot publish: " << QString::fromStdString(database.LastError()) << "\n";
+        out << "cannot publish: " << QString::fromStdString(error) << "\n";
         return 1;
     }
     out << "news item " << *number << " published\n";
@@ -212,7 +220,8 @@ int BarChatNick(const QStringList& arguments, storage::TDatabase& database, QTex
 
 } // namespace
 
-int RunAdminCommand(const QStringList& arguments, storage::TDatabase& database, QTextStream& out) {
+int RunAdminCommand(const QStringList& arguments, storage::TDatabase& database, QTextStream& out,
+                    const std::string& dataDir) {
     const QString command = arguments.value(0);
     int code = 2;
     if (command == QLatin1String("seed-board")) {
@@ -222,7 +231,7 @@ int RunAdminCommand(const QStringList& arguments, storage::TDatabase& database, 
     } else if (command == QLatin1String("show-account")) {
         code = ShowAccount(arguments, database, out);
     } else if (command == QLatin1String("publish-news")) {
-        code = PublishNewsItem(arguments, database, out);
+        code = PublishNews(arguments, database, out, dataDir);
     } else if (command == QLatin1String("delete-chat")) {
         code = DeleteChat(arguments, database, out);
     } else if (command == QLatin1String("bar-nick")) {

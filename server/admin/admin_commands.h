@@ -9,7 +9,9 @@
 //                               nobody)
 //   show-account <nick>         prints a member's profile, Dide and game
 //                               account
-//   publish-news <text...>      publishes a news item (the news number grows)
+//   publish-news <text...>      publishes a news item: the data folder's
+//                               news.html is written anew (its news number
+//                               grows)
 //   delete-chat <number>        deletes a chat message
 //   bar-nick <nick>             refuses every chat post of a nick
 
@@ -17,11 +19,14 @@
 
 #include <QStringList>
 #include <QTextStream>
+#include <string>
 
 namespace viz::server::admin {
 
 // `arguments` are the words after "admin". Writes what it did (or why not) to
 // `out` and returns the process exit code: 0 done, 1 failed, 2 bad command.
-int RunAdminCommand(const QStringList& arguments, storage::TDatabase& database, QTextStream& out);
+// `dataDir` is the server's static file folder (where news.html goes).
+int RunAdminCommand(const QStringList& arguments, storage::TDatabase& database, QTextStream& out,
+                    const std::string& dataDir = {});
 
 } // namespace viz::server::admin

@@ -2,10 +2,12 @@
 #include "online/chat/chat_post.h"
 #include "online/http/reply_grammar.h"
 #include "server/admin/admin_commands.h"
-#include "server/news/news_route.h"
+#include "server/news/news_file.h"
 #include "server/world/world_routes.h"
+#include "storage/safe_file.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <gmock/gmock.h>
 #include <string>
@@ -34,7 +36,7 @@ protected:
         database_ = OpenMigrated();
         ASSERT_TRUE(database_);
         world::RegisterWorldRoutes(routes_, *database_);
-        news::RegisterNewsRoute(routes_, *database_);
+        ASSERT_TRUE(dataDir_.isValid());
     }
     void TearDown() override {
         routes_ = TRouteTable();
@@ -45,7 +47,7 @@ protected:
     int Admin(const QStringList& arguments) {
         output_.clear();
         QTextStream out(&output_);
-        return admin::RunAdminCommand(arguments, *database_, out);
+        return admin::RunAdminCommand(arguments, *database_, out, dataDir_.path().toStdString());
     }
 
     TServiceReply Chat(const std::string& nick, const std::string& text) {
@@ -76,27 +78,35 @@ protected:
 
     std::unique_ptr<storage::TDatabase> database_;
     TRouteTable routes_;
+    // The news page as the server hands it out.
+    std::string NewsPage() const {
+        return viz::storage::ReadWholeFile(dataDir_.filePath("news.html").toStdString())
+            .value_or(std::string());
+    }
+
+    QTemporaryDir dataDir_;
     QString output_;
     int peer_ = 0;
 };
 
 TEST_P(NewsAndChatAdminTest, PublishedNewsChangesThePageAndRaisesItsNumber) {
-    const TServiceReply empty = Call(routes_, "news.html", "");
-    ASSERT_EQ(empty.Status, 200);
-    EXPECT_EQ(empty.ContentType, "text/html; charset=utf-8");
-    EXPECT_THAT(empty.Body, ::testing::HasSubstr("ZarUdor00000"));
-    EXPECT_EQ(NewsNumber(empty.Body), 0);
+    // A page written by hand stays until the first item is published.
+    ASSERT_TRUE(viz::storage::WriteFileSafely(dataDir_.filePath("news.html").toStdString(),
+                                              "<html>hand-written</html>"));
+    EXPECT_EQ(NewsNumber(NewsPage()), 0);
 
     int last = 0;
     for (const QString& text :
          {QStringLiteral("Season two begins"), QStringLiteral("Новый сезон <b>&</b>")}) {
         ASSERT_EQ(Admin({"publish-news", text}), 0) << output_.toStdString();
-        const std::string page = Call(routes_, "news.html", "").Body;
+        const std::string page = NewsPage();
         EXPECT_GT(NewsNumber(page), last);
         last = NewsNumber(page);
         EXPECT_THAT(page, ::testing::HasSubstr(text.toHtmlEscaped().toStdString()));
     }
-    const std::string page = Call(routes_, "news.html", "").Body;
+    const std::string page = NewsPage();
+    EXPECT_EQ(page.find("hand-written"), std::string::npos);
+    EXPECT_EQ(page.find("ZarUdor" + std::to_string(100000 + last).substr(1)), page.find("ZarUdor"));
     // Newest first; markup in an item is shown, not obeyed.
     EXPECT_LT(page.find("Новый сезон"), page.find("Season two"));
     EXPECT_EQ(page.find("<b>&</b>"), std::string::npos);
@@ -105,7 +115,14 @@ TEST_P(NewsAndChatAdminTest, PublishedNewsChangesThePageAndRaisesItsNumber) {
 
     EXPECT_EQ(Admin({"publish-news"}), 2);
     EXPECT_EQ(Admin({"publish-news", "  "}), 2);
-    EXPECT_EQ(NewsNumber(Call(routes_, "news.html", "").Body), last);
+    EXPECT_EQ(NewsNumber(NewsPage()), last);
+    // Without a folder to write to nothing is published.
+    QString output;
+    QTextStream out(&output);
+    EXPECT_EQ(admin::RunAdminCommand({"publish-news", "lost"}, *database_, out), 1);
+    EXPECT_EQ(NewsNumber(NewsPage()), last);
+    ASSERT_EQ(Admin({"publish-news", "next"}), 0);
+    EXPECT_EQ(NewsNumber(NewsPage()), last + 1);
 }
 
 TEST_P(NewsAndChatAdminTest, ABarredNickCannotPostAndADeletedMessageLeavesTheList) {
