@@ -1,5 +1,6 @@
 #include "database_fixture.h"
 #include "local_server.h"
+#include "online/chat/chat_post.h"
 #include "online/http/reply_grammar.h"
 #include "raw_http.h"
 
@@ -20,9 +21,9 @@ constexpr const char* kFormType = "Content-Type: application/x-www-form-urlencod
 class ServerEndToEndTest : public DatabaseTest {
 protected:
     // Runs "vizovu3-server --database URL admin ..." and returns its exit code.
-    int Admin(const std::string& words) {
-        const std::string command =
-            viz::test::ServerBinary() + " --database '" + Url() + "' admin " + words + " 2>&1";
+    int Admin(const std::string& words, const std::string& options = {}) {
+        const std::string command = viz::test::ServerBinary() + " --database '" + Url() + "' " +
+                                    options + " admin " + words + " 2>&1";
         FILE* pipe = ::popen(command.c_str(), "r");
         if (pipe == nullptr) {
             return -1;
@@ -36,9 +37,10 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    void Start() {
+    void Start(const std::string& dataDir = {}) {
         viz::test::TLocalServerOptions options;
         options.DatabaseUrl = Url();
+        options.DataDir = dataDir;
         server_ = std::make_unique<viz::test::TLocalServer>(options);
     }
 
@@ -132,6 +134,81 @@ TEST(ServerAdminCommand, AnUnknownCommandExitsWithTheUsage) {
                                 " admin nonsense >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()) >> 8, 2);
     std::filesystem::remove(database);
+}
+
+TEST_P(ServerEndToEndTest, ResultsChatLikesAndNewsThroughTheServer) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("viz_e2e_news_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    Start(data.string());
+
+    // Results as the program posts them (a raw body); the answer is the place.
+    const auto result = [&](const std::string& nick, int score) {
+        return Post("/wtgames.php", online::RawPostBody({{"gid", "811"},
+                                                         {"nick", nick},
+                                                         {"city", "Riga"},
+                                                         {"country", "3-045"},
+                                                         {"score", std::to_string(score)},
+                                                         {"R7", "M"},
+                                                         {"R8", "5.7f"},
+                                                         {"R9", "#"},
+                                                         {"R10", "#*"}}))
+            .Body;
+    };
+    EXPECT_EQ(result("Ann", 300), "$1");
+    EXPECT_EQ(result("Bob", 500), "$1");
+    EXPECT_EQ(result("Cid", 400), "$2");
+    EXPECT_EQ(Post("/wtgames.php", "rgid=811").Body, "$3");
+    const std::string topBody = Post("/wtgames.php", "gid=811").Body;
+    const auto top = online::http::ReplyRecords(topBody, '*', 10);
+    ASSERT_EQ(top.size(), 3u) << topBody;
+    EXPECT_EQ(online::http::RecordTokens(top[0], ' ')[4], "Bob");
+
+    // Two players post "newest + 1" at once: both kept under their own numbers.
+    online::TChatPost post;
+    post.City = "Riga";
+    post.Country = "3-045";
+    post.Sex = "M";
+    post.Score = 1;
+    post.Stamp = "now";
+    post.Nick = "Ann";
+    post.Text = "hello";
+    const std::string first =
+        Post("/wtgames.php", online::RawPostBody(online::ChatPostFields(post))).Body;
+    post.Nick = "Bob";
+    post.Text = "hi";
+    const std::string second =
+        Post("/wtgames.php", online::RawPostBody(online::ChatPostFields(post))).Body;
+    ASSERT_EQ(first.front(), '$');
+    ASSERT_EQ(second.front(), '$');
+    EXPECT_NE(first, second);
+    const std::string chatBody = Post("/wtgames.php", "gid=100").Body;
+    const auto chat = online::http::ReplyRecords(chatBody, '*', 10);
+    ASSERT_EQ(chat.size(), 2u);
+    EXPECT_EQ("$" + online::http::RecordTokens(chat[0], ' ')[3], second);
+    EXPECT_EQ("$" + online::http::RecordTokens(chat[1], ' ')[3], first);
+
+    // A like counts once.
+    EXPECT_TRUE(
+        online::http::StatusAfterLastDollarOk(Post("/stat.php", "gid=811&stat3=1&stat4=Ann").Body));
+    EXPECT_TRUE(
+        online::http::StatusAfterLastDollarOk(Post("/stat.php", "gid=811&stat3=1&stat4=Ann").Body));
+    EXPECT_EQ(
+        online::http::RecordTokens(
+            online::http::ReplyRecords(Post("/stat.php", "gid=811").Body, '*', 10)[0], ' ')[3],
+        "1");
+
+    // News published by the administrator while the server runs.
+    ASSERT_EQ(Admin("publish-news 'First news'", "--data '" + data.string() + "'"), 0)
+        << adminOutput_;
+    const auto page = viz::test::HttpRequest(server_->Port(), "GET", "/news.html");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->Status, 200);
+    EXPECT_THAT(page->Body, ::testing::HasSubstr("ZarUdor00001"));
+    EXPECT_THAT(page->Body, ::testing::HasSubstr("First news"));
+    server_.reset();
+    std::filesystem::remove_all(data);
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, ServerEndToEndTest, ::testing::ValuesIn(TestBackends()),
