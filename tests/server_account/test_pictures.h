@@ -3,7 +3,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QPainter>
 #include <algorithm>
 #include <string>
 
@@ -12,10 +11,14 @@ namespace viz::server::test {
 inline std::string MakeJpeg(int width, int height, int quality = 85) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(30, 90, 160));
-    {
-        QPainter painter(&image);
-        painter.setPen(Qt::yellow);
-        painter.drawEllipse(10, 10, width - 20, height - 20);
+    // A yellow frame, drawn pixel by pixel: a painter would need the GUI
+    // application this program does not have.
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (x < 10 || y < 10 || x >= width - 10 || y >= height - 10) {
+                image.setPixel(x, y, qRgb(240, 220, 40));
+            }
+        }
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
