@@ -13,6 +13,7 @@
 #include "server/front/stop_signals.h"
 #include "server/public_address/public_address_route.h"
 #include "server/stats/stats_routes.h"
+#include "server/tournament/tournament_routes.h"
 #include "server/storage/migrations.h"
 #include "server/world/world_routes.h"
 #include "storage/safe_file.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
     AddPublicAddressRoute(routes);
     world::RegisterWorldRoutes(routes, *database);
     stats::RegisterStatisticsRoutes(routes, *database);
+    tournament::RegisterTournamentRoutes(routes, *database);
     const auto picturesDir = PicturesFolder(config);
     account::TAccountOptions accountOptions;
     accountOptions.PicturesDir = picturesDir;

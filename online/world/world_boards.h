@@ -17,6 +17,12 @@ inline constexpr int kAndroidBoard = kWindowsBoard + 100;
 // Score per game cycle of rated account games.
 inline constexpr int kAccountBoard = kWindowsBoard + 300;
 
+// The Dide a rated cycle's result earns by the place it takes on the account
+// board; the service credits it with the post.
+constexpr int AccountBoardBonus(int place) {
+    return place == 1 ? 25 : (place >= 2 && place <= 10 ? 10 : 0);
+}
+
 static_assert(kWindowsBoard == 811 && kAndroidBoard == 911 && kAccountBoard == 1111);
 
 } // namespace viz::online::world

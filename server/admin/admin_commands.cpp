@@ -3,6 +3,7 @@
 #include "server/account/account_store.h"
 #include "server/news/news_file.h"
 #include "server/storage/service_text.h"
+#include "server/tournament/tournament_store.h"
 #include "server/world/board_store.h"
 #include "server/world/chat_moderation.h"
 
@@ -34,7 +35,9 @@ void Usage(QTextStream& out) {
            "  show-account <nick>         print a member's profile, Dide and game account\n"
            "  publish-news <text...>      publish a news item on news.html (its number grows)\n"
            "  delete-chat <number>        delete the chat message <number>\n"
-           "  bar-nick <nick>             refuse every chat post of <nick>\n";
+           "  bar-nick <nick>             refuse every chat post of <nick>\n"
+           "  set-standing <nick> <score> <games> <rating> <country> <city> <M|F>\n"
+           "                              set a player's online tournament standing\n";
 }
 
 // A small deterministic generator, so a seeded board is the same every time.
@@ -218,6 +221,39 @@ int BarChatNick(const QStringList& arguments, storage::TDatabase& database, QTex
     return 0;
 }
 
+// Sets a player's tournament figures, e.g. after a correction or to prepare
+// a test tournament.
+int SetStanding(const QStringList& arguments, storage::TDatabase& database, QTextStream& out) {
+    bool scoreOk = false;
+    bool konOk = false;
+    bool ratingOk = false;
+    tournament::TStanding standing;
+    if (arguments.size() == 8) {
+        standing.Score = arguments[2].toLongLong(&scoreOk);
+        standing.Kon = arguments[3].toLongLong(&konOk);
+        standing.Rating = arguments[4].toLongLong(&ratingOk);
+    }
+    const QString sex = arguments.value(7);
+    if (!scoreOk || !konOk || !ratingOk || standing.Kon < 0 || arguments[1].isEmpty() ||
+        (sex != QLatin1String("M") && sex != QLatin1String("F"))) {
+        Usage(out);
+        return 2;
+    }
+    standing.Gid = 91;
+    standing.Nick = storage::Cp1251FromStored(arguments[1]);
+    standing.Country = storage::Cp1251FromStored(arguments[5]);
+    standing.City = storage::Cp1251FromStored(arguments[6]);
+    standing.Sex = sex == QLatin1String("F") ? 'F' : 'M';
+    if (!tournament::TTournamentStore(database).SetStanding(standing)) {
+        out << "cannot set the standing: " << QString::fromStdString(database.LastError())
+            << "\n";
+        return 1;
+    }
+    out << Nick(arguments[1]) << ": score " << standing.Score << ", games " << standing.Kon
+        << ", rating " << standing.Rating << "\n";
+    return 0;
+}
+
 } // namespace
 
 int RunAdminCommand(const QStringList& arguments, storage::TDatabase& database, QTextStream& out,
@@ -236,6 +272,8 @@ int RunAdminCommand(const QStringList& arguments, storage::TDatabase& database, 
         code = DeleteChat(arguments, database, out);
     } else if (command == QLatin1String("bar-nick")) {
         code = BarChatNick(arguments, database, out);
+    } else if (command == QLatin1String("set-standing")) {
+        code = SetStanding(arguments, database, out);
     } else if (command == QLatin1String("help") || command == QLatin1String("--help")) {
         Usage(out);
         code = 0;

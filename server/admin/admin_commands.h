@@ -14,6 +14,8 @@
 //                               grows)
 //   delete-chat <number>        deletes a chat message
 //   bar-nick <nick>             refuses every chat post of a nick
+//   set-standing <nick> <score> <games> <rating> <country> <city> <M|F>
+//                               sets a player's online tournament standing
 
 #include "server/storage/database.h"
 

@@ -170,6 +170,27 @@ const std::vector<TMigration>& ServerMigrations() {
              " body TEXT NOT NULL,"
              " published_at BIGINT NOT NULL)",
          }},
+        {4,
+         "Online tournament standings",
+         {
+             // One row per player and game: the tournament score, games
+             // played and rating; the leader boards are read from them.
+             "CREATE TABLE tournament_players ("
+             " gid INTEGER NOT NULL,"
+             " nick_key TEXT NOT NULL,"
+             " nick TEXT NOT NULL,"
+             " score BIGINT NOT NULL,"
+             " kon BIGINT NOT NULL,"
+             " rating BIGINT NOT NULL,"
+             " country TEXT NOT NULL,"
+             " city TEXT NOT NULL,"
+             " sex TEXT NOT NULL,"
+             " joined_at BIGINT NOT NULL,"
+             " PRIMARY KEY (gid, nick_key))",
+             "CREATE INDEX tournament_players_score ON tournament_players (gid, score)",
+             "CREATE INDEX tournament_players_rating ON tournament_players (gid, rating)",
+             "CREATE INDEX tournament_players_kon ON tournament_players (gid, kon)",
+         }},
     };
     return migrations;
 }

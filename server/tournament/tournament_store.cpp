@@ -1,0 +1,90 @@
+#include "server/tournament/tournament_store.h"
+
+#include "server/core/nick.h"
+#include "server/storage/service_text.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+
+namespace viz::server::tournament {
+namespace {
+
+// The column of each board; the text is only ever one of these three.
+std::string_view Column(char kind) {
+    switch (kind) {
+    case 'r':
+        return "rating";
+    case 'k':
+        return "kon";
+    default:
+        return "score";
+    }
+}
+
+constexpr std::string_view kUpsert =
+    "INSERT INTO tournament_players"
+    " (gid, nick_key, nick, score, kon, rating, country, city, sex, joined_at)"
+    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+    " ON CONFLICT (gid, nick_key) DO UPDATE SET nick = excluded.nick,"
+    " score = excluded.score, kon = excluded.kon, rating = excluded.rating,"
+    " country = excluded.country, city = excluded.city, sex = excluded.sex";
+
+// The longest texts kept, in bytes.
+constexpr std::size_t kNickLength = 20;
+constexpr std::size_t kTextLength = 40;
+
+} // namespace
+
+bool IsBoardKind(char kind) {
+    return kind == 's' || kind == 'r' || kind == 'k';
+}
+
+bool TTournamentStore::SetStanding(const TStanding& standing) {
+    const std::string nick = storage::NeutralText(standing.Nick, kNickLength);
+    if (nick.empty()) {
+        return false;
+    }
+    return database_.Run(
+        kUpsert,
+        {standing.Gid, QString::fromStdString(NickKey(nick)), storage::StoredFromCp1251(nick),
+         standing.Score, standing.Kon, standing.Rating,
+         storage::StoredFromCp1251(storage::NeutralText(standing.Country, kTextLength)),
+         storage::StoredFromCp1251(storage::NeutralText(standing.City, kTextLength)),
+         QString(QChar(standing.Sex == 'F' ? 'F' : 'M')), QDateTime::currentMSecsSinceEpoch()});
+}
+
+std::optional<std::vector<TLeaderRow>> TTournamentStore::TopTen(int gid, char kind) {
+    const std::string column(Column(kind));
+    const std::string sql = "SELECT nick, city, country, sex, " + column +
+                            " FROM tournament_players WHERE gid = ? ORDER BY " + column +
+                            " DESC, joined_at, nick_key LIMIT 10";
+    QSqlQuery* query = nullptr;
+    if (!database_.Run(sql, {gid}, &query)) {
+        return std::nullopt;
+    }
+    std::vector<TLeaderRow> rows;
+    while (query->next()) {
+        TLeaderRow row;
+        row.Place = static_cast<int>(rows.size()) + 1;
+        row.Nick = query->value(0).toString();
+        row.City = query->value(1).toString();
+        row.Country = query->value(2).toString();
+        row.Sex = query->value(3).toString();
+        row.Value = query->value(4).toLongLong();
+        rows.push_back(std::move(row));
+    }
+    query->finish();
+    return rows;
+}
+
+std::optional<long long> TTournamentStore::Place(int gid, char kind, long long value) {
+    const std::string sql = "SELECT COUNT(*) FROM tournament_players WHERE gid = ? AND " +
+                            std::string(Column(kind)) + " > ?";
+    const std::optional<QVariant> higher = database_.Scalar(sql, {gid, value});
+    if (!higher) {
+        return std::nullopt;
+    }
+    return higher->toLongLong() + 1;
+}
+
+} // namespace viz::server::tournament
