@@ -63,6 +63,7 @@ enum WordRowNumber : int {
     kRowHelp = 27,
     kRowAbout = 29,
     kRowChat = 178,
+    kRowStatistics = 182,
     kRowRadio = 1016,
     kRowCreatingGif = 297,
     kRowResult = 58,
@@ -240,9 +241,12 @@ void TForm1::FormCreate() {
     mRadio_->setObjectName(QStringLiteral("MRadio"));
     mChat_ = popup_->addAction(QString(), this, [this] { MChatClick(); });
     mChat_->setObjectName(QStringLiteral("MChat"));
-    // Radio and chat wait for the end of the intro.
+    mStat_ = popup_->addAction(QString(), this, [this] { MStatClick(); });
+    mStat_->setObjectName(QStringLiteral("MStat"));
+    // Radio, chat and statistics wait for the end of the intro.
     mRadio_->setEnabled(false);
     mChat_->setEnabled(false);
+    mStat_->setEnabled(false);
     gif_ = std::make_unique<gif::TGifRecorder>(this, settings_, resources_);
     gif_->BeforeSave = [this] { flightOverlay_->hide(); };
 
@@ -304,6 +308,7 @@ void TForm1::ApplyLanguage() {
     about_->setText(Word(kRowAbout));
     mRadio_->setText(Word(kRowRadio));
     mChat_->setText(Word(kRowChat));
+    mStat_->setText(Word(kRowStatistics));
     if (menuShown_) {
         ShowMenuScreen();
     }
@@ -339,6 +344,7 @@ void TForm1::ApplyOtherCursors() {
                                       : QCursor(Qt::PointingHandCursor);
     imRadio_->setCursor(handCursor_);
     imAc_->setCursor(handCursor_);
+    imClock2_->setCursor(handCursor_);
     if (edit1_) {
         edit1_->setCursor(ChatLineCursor());
     }
@@ -495,6 +501,7 @@ void TForm1::EndIntro() {
     // A radio saved as playing would start here; this build has none.
     mRadio_->setEnabled(true);
     mChat_->setEnabled(true);
+    mStat_->setEnabled(true);
     ApplyWindowSize();
     ShowMenuScreen();
     timer1_.start();

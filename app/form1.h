@@ -158,6 +158,8 @@ private:
     void LayOutMenuIndicators();
     void MRadioClick();
     void MChatClick();
+    // Opens the world statistics (form1_stats.cpp).
+    void MStatClick();
     // The chat check made whenever the menu comes up after the intro or a
     // game.
     void CheckChat();
@@ -338,6 +340,7 @@ private:
     bool accountRowRead_ = false;
     QAction* mRadio_ = nullptr;
     QAction* mChat_ = nullptr;
+    QAction* mStat_ = nullptr;
     // The chat and World Top Ten boards; the constructor puts the HTTP ones in.
     online::TChatState chatState_;
     online::world::TWorldState worldState_;

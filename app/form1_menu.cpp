@@ -66,6 +66,12 @@ void TForm1::CreateMenuControls() {
             ImAcClick();
         }
     };
+    // The statistics panel opens the world statistics.
+    imClock2_->OnMouseUp = [this](QMouseEvent* event) {
+        if (event->button() == Qt::LeftButton) {
+            MStatClick();
+        }
+    };
     // A click on the title steps the colour of the title pictures.
     for (table::TImageControl* title : {imTitle_, imCaption_}) {
         title->OnMouseUp = [this](QMouseEvent* e) {
