@@ -213,9 +213,8 @@ void TForm1::EndAccountCycle() {
     windows::TEndOfCycle values;
     values.EndPlace = place.value_or(0);
     values.EndScore = state_.ScoreAfter;
-    // A bonus is shown only once it is on the account; the account service
-    // has no request that credits one yet, so none is promised here.
-    values.EndBonus = 0;
+    // The service credits the place's bonus together with the post.
+    values.EndBonus = place ? online::world::AccountBoardBonus(*place) : 0;
     values.Player = PlayerInfo();
     windows::ShowEndOfCycle(this, windowContext_, values);
 }

@@ -1,17 +1,20 @@
 // The main window and the account against the real server: a stored account
 // signs in at start-up and lights the lamp; a rated game is charged at its
 // start and settled at its end, as the server's totals show; a settlement
-// that cannot reach the server is settled at the next start.
+// that cannot reach the server is settled at the next start; a completed
+// rated cycle goes to the account board and earns its bonus.
 
 #include "app/account/form_acc1.h"
 #include "app/form1.h"
 #include "app/services/online_services.h"
+#include "app/windows/end_game_window.h"
 #include "engine/strategy.h"
 #include "local_server.h"
 #include "main_window_support.h"
 #include "online/account/http_account_service.h"
 #include "online/account/pending_settlement.h"
 #include "online/account/user_file.h"
+#include "online/world/http_world_board_service.h"
 #include "play_game.h"
 #include "storage/history_file.h"
 #include "table/controls/image_control.h"
@@ -20,6 +23,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -256,6 +261,69 @@ TEST_F(MainWindowAccount, ASettlementThatFailsIsSettledAtTheNextStart) {
     EXPECT_EQ(settled->Score, result);
     EXPECT_NEAR(settled->Rating, 0.05 + result, 1e-6);
     EXPECT_TRUE(acc::ReadPendingSettlements(game_ / "Vizovu3.acc").empty());
+    form.close();
+}
+
+TEST_F(MainWindowAccount, ACompletedRatedCycleIsPostedToTheAccountBoardWithItsBonus) {
+    auto server = StartServer();
+    CreateStoredAccount(server->Base());
+    ServerView view(server->Base());
+    ASSERT_TRUE(view->ReadGameAccount(kNick, kPassword));
+    const std::optional<int> dideBefore = view->ReadDide(kNick);
+    ASSERT_TRUE(dideBefore);
+    {
+        // Nineteen games of the cycle are behind the player.
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "cycle");
+        db.setDatabaseName(QString::fromStdString(databaseUrl_.substr(7)));
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec("UPDATE game_accounts SET konl = 19, score = 120"));
+        ASSERT_EQ(query.numRowsAffected(), 1);
+    }
+    QSqlDatabase::removeDatabase("cycle");
+
+    TForm1 form(game_, Environment(server->Base()));
+    test::ToMenu(form);
+    test::TMessageBoxCloser boxes;
+    StartRatedGame(form);
+    ASSERT_TRUE(form.EngineState().InGame) << boxes.Shown().toStdString();
+    PlayToTheEnd(form);
+    // The end-of-cycle window comes up once the result is posted.
+    windows::TEndLayout shown;
+    bool endWindow = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* window =
+                dynamic_cast<windows::TFormEndGame*>(QApplication::activeModalWidget())) {
+            shown = window->Layout();
+            endWindow = true;
+            window->reject();
+        }
+    });
+    closer.start(5);
+    QTest::mouseClick(Button(form, "Button8"), Qt::LeftButton);
+    closer.stop();
+    ASSERT_TRUE(endWindow);
+    const std::int32_t cycleScore = 120 + form.EngineState().GameResult;
+    EXPECT_EQ(form.EngineState().ScoreAfter, cycleScore);
+    EXPECT_TRUE(shown.Bonus);
+    EXPECT_TRUE(shown.BonusLine.Text.contains("25")) << shown.BonusLine.Text.toStdString();
+    EXPECT_TRUE(std::none_of(questions_.begin(), questions_.end(),
+                             [](const QString& q) { return q.contains("Repeat?"); }));
+
+    // The board lists the cycle, and the first place's bonus is on the account.
+    online::http::HttpClient client;
+    online::world::HttpWorldBoardService boards(client,
+                                                [&] { return server->Base() + "wtgames.php"; });
+    const auto top = boards.ReadBoardTopTen(1111);
+    ASSERT_TRUE(top);
+    EXPECT_EQ((*top)[0].Nick, kNick);
+    EXPECT_EQ((*top)[0].Score, cycleScore);
+    EXPECT_EQ(view->ReadDide(kNick), *dideBefore + 25);
+    // The cycle starts again.
+    const std::optional<TWxlGame> settled = view->ReadGameAccount(kNick, kPassword);
+    ASSERT_TRUE(settled);
+    EXPECT_EQ(settled->KonL, 0);
     form.close();
 }
 
