@@ -86,6 +86,8 @@ struct TFormEnvironment {
     // The account service; empty: the one over HTTP at the settings' account
     // address.
     std::function<std::unique_ptr<online::account::AccountService>()> MakeAccountService;
+    // The local time the menu's clocks show; empty: the system clock.
+    std::function<QTime()> Now;
 };
 
 class TForm1 : public QWidget {
@@ -155,6 +157,7 @@ private:
     void HideMenuPictures();
     void AnimateMenu();
     void ShowStatsPanel(int figure);
+    QTime MenuTime() const;
     void LayOutMenuIndicators();
     void MRadioClick();
     void MChatClick();

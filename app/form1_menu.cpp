@@ -4,6 +4,7 @@
 
 #include "app/chat/open_chat.h"
 #include "app/form1.h"
+#include "app/menu/stats_panel_view.h"
 #include "app/passport/country_flag.h"
 #include "app/passport/passport_window.h"
 #include "online/profile/passport.h"
@@ -83,6 +84,7 @@ void TForm1::CreateMenuControls() {
     }
     imTitle_->setObjectName(QStringLiteral("ImTitle"));
     imCaption_->setObjectName(QStringLiteral("ImCaption"));
+    imClock2_->setObjectName(QStringLiteral("ImClock2"));
     HideMenuPictures();
 }
 
@@ -192,9 +194,9 @@ void TForm1::LayOutMenuPictures() {
         // buttons; the buttons stay on top.
         imClock1_->lower();
         imClock2_->lower();
-        menuAnimation_->DrawTimeClock(*imClock1_, renderer_, QTime::currentTime(), true);
+        menuAnimation_->DrawTimeClock(*imClock1_, renderer_, MenuTime(), true);
         statsMinute_ = -1;
-        ShowStatsPanel(QTime::currentTime().minute() % 7 + 1);
+        ShowStatsPanel(MenuTime().minute() % 7 + 1);
     }
 
     const QRect gifPlaces[2] = {
@@ -219,7 +221,7 @@ void TForm1::AnimateMenu() {
         gifMenu_[i].Step(*gifAnimators_[i], menuClock_.elapsed());
     }
     if (imClock1_->isVisible()) {
-        const QTime now = QTime::currentTime();
+        const QTime now = MenuTime();
         menuAnimation_->DrawTimeClock(*imClock1_, renderer_, now);
         // The statistics panel steps to its next figure once a minute.
         if (now.second() == 1 && statsMinute_ != now.minute()) {
@@ -232,15 +234,18 @@ void TForm1::AnimateMenu() {
 }
 
 void TForm1::ShowStatsPanel(int figure) {
-    // The figures come from the statistics service; without it the panel
-    // shows "00" and its hint says so.
-    static constexpr int kHintRows[8] = {0, 1031, 1032, 1033, 1034, 1035, 209, 209};
-    static constexpr const char* kNoConnect[8] = {
-        "",           ": NO CONNECT", ": NO CONNECT", "NO CONNECT",
-        "NO CONNECT", "NO CONNECT",   " NO CONNECT",  " NO CONNECT"};
-    figure = std::clamp(figure, 1, 7);
-    menuAnimation_->DrawStatsPanel(*imClock2_, renderer_, figure);
-    imClock2_->setToolTip(Word(kHintRows[figure]) + QString::fromLatin1(kNoConnect[figure]));
+    // One request for the figure of this minute; a failed one shows "00".
+    const bool signedIn = AccountStateNumber() > 1;
+    const TStatsPanelReads reads =
+        ReadStatsPanelFigure(StatsPanelShownFigure(figure, signedIn),
+                             {*statistics_, *worldBoards_, *accountService_}, account_.Player.Nick);
+    const TStatsPanelContent content = ComposeStatsPanel(figure, signedIn, reads);
+    menuAnimation_->DrawStatsPanel(*imClock2_, renderer_, content);
+    imClock2_->setToolTip(StatsPanelToolTip(StatsPanelHint(content, language_)));
+}
+
+QTime TForm1::MenuTime() const {
+    return environment_.Now ? environment_.Now() : QTime::currentTime();
 }
 
 void TForm1::LayOutMenuIndicators() {

@@ -1,9 +1,9 @@
 #include "app/menu/menu_animation.h"
 
+#include "app/menu/stats_panel_view.h"
 #include "table/png_image.h"
 
 #include <QPainter>
-#include <algorithm>
 
 namespace viz::app {
 namespace {
@@ -130,20 +130,13 @@ void TMenuAnimation::DrawTimeClock(table::TImageControl& clock,
 }
 
 void TMenuAnimation::DrawStatsPanel(table::TImageControl& panel,
-                                    const table::TTableRenderer& renderer, int figure) const {
-    static constexpr const char* kSets[8] = {"",        "GRClock", "GAClock", "GGClock",
-                                             "GYClock", "GVClock", "GLClock", "GNClock"};
-    figure = std::clamp(figure, 1, 7);
+                                    const table::TTableRenderer& renderer,
+                                    const TStatsPanelContent& content) const {
     renderer.PaintBackgroundCrop(panel);
     QPainter painter(&panel.Canvas());
     painter.drawImage(0, 0, Picture("GClockBG"));
-    const char* icon = figure == 4 ? "Android" : (figure >= 5 ? "Account48" : "Windows");
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(10, 10, 16, 16), Picture(icon));
-    // The figure text "00": two digits at the places for a two-character text.
-    const std::string set = kSets[figure];
-    painter.drawImage(38, 15, Picture(set + "0"));
-    painter.drawImage(58, 15, Picture(set + "0"));
+    PaintStatsPanel(painter, content,
+                    [this](const std::string& name) -> const QImage& { return Picture(name); });
     painter.end();
     panel.Refresh();
 }

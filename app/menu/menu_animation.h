@@ -5,6 +5,7 @@
 // decoded once, when the animation is created, and the tiles' pictures are
 // finished once for their places, so a step only hands them over.
 
+#include "app/menu/stats_panel_figure.h"
 #include "table/controls/image_control.h"
 #include "table/render/table_renderer.h"
 #include "table/resource_access.h"
@@ -40,10 +41,9 @@ public:
     // changes, unless `always` (a newly placed clock).
     void DrawTimeClock(table::TImageControl& clock, const table::TTableRenderer& renderer,
                        const QTime& now, bool always = false);
-    // The statistics panel with figure 1..7 showing "00" (the figure of a
-    // build that cannot reach the statistics service).
+    // The statistics panel over its face, showing `content`.
     void DrawStatsPanel(table::TImageControl& panel, const table::TTableRenderer& renderer,
-                        int figure) const;
+                        const TStatsPanelContent& content) const;
 
 private:
     const QImage& Picture(const std::string& name) const;
