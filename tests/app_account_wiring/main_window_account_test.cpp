@@ -142,6 +142,37 @@ protected:
 
     static void PlayToTheEnd(TForm1& form) { test::PlayToTheEnd(form); }
 
+    // Nineteen games of the account's cycle are behind the player.
+    void PutCycleNearItsEnd(int score) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "cycle");
+            db.setDatabaseName(QString::fromStdString(databaseUrl_.substr(7)));
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            ASSERT_TRUE(
+                query.exec(QString("UPDATE game_accounts SET konl = 19, score = %1").arg(score)));
+            ASSERT_EQ(query.numRowsAffected(), 1);
+        }
+        QSqlDatabase::removeDatabase("cycle");
+    }
+
+    // Ends the game with "Next" and returns what the end-of-cycle window
+    // showed; nullopt when it did not come up.
+    static std::optional<windows::TEndLayout> EndWithCycleWindow(TForm1& form) {
+        std::optional<windows::TEndLayout> shown;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* window =
+                    dynamic_cast<windows::TFormEndGame*>(QApplication::activeModalWidget())) {
+                shown = window->Layout();
+                window->reject();
+            }
+        });
+        closer.start(5);
+        QTest::mouseClick(Button(form, "Button8"), Qt::LeftButton);
+        return shown;
+    }
+
     std::filesystem::path game_;
     std::string databaseUrl_;
     std::vector<QString> questions_;
@@ -271,16 +302,7 @@ TEST_F(MainWindowAccount, ACompletedRatedCycleIsPostedToTheAccountBoardWithItsBo
     ASSERT_TRUE(view->ReadGameAccount(kNick, kPassword));
     const std::optional<int> dideBefore = view->ReadDide(kNick);
     ASSERT_TRUE(dideBefore);
-    {
-        // Nineteen games of the cycle are behind the player.
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "cycle");
-        db.setDatabaseName(QString::fromStdString(databaseUrl_.substr(7)));
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        ASSERT_TRUE(query.exec("UPDATE game_accounts SET konl = 19, score = 120"));
-        ASSERT_EQ(query.numRowsAffected(), 1);
-    }
-    QSqlDatabase::removeDatabase("cycle");
+    PutCycleNearItsEnd(120);
 
     TForm1 form(game_, Environment(server->Base()));
     test::ToMenu(form);
@@ -289,25 +311,12 @@ TEST_F(MainWindowAccount, ACompletedRatedCycleIsPostedToTheAccountBoardWithItsBo
     ASSERT_TRUE(form.EngineState().InGame) << boxes.Shown().toStdString();
     PlayToTheEnd(form);
     // The end-of-cycle window comes up once the result is posted.
-    windows::TEndLayout shown;
-    bool endWindow = false;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* window =
-                dynamic_cast<windows::TFormEndGame*>(QApplication::activeModalWidget())) {
-            shown = window->Layout();
-            endWindow = true;
-            window->reject();
-        }
-    });
-    closer.start(5);
-    QTest::mouseClick(Button(form, "Button8"), Qt::LeftButton);
-    closer.stop();
-    ASSERT_TRUE(endWindow);
+    const std::optional<windows::TEndLayout> shown = EndWithCycleWindow(form);
+    ASSERT_TRUE(shown);
     const std::int32_t cycleScore = 120 + form.EngineState().GameResult;
     EXPECT_EQ(form.EngineState().ScoreAfter, cycleScore);
-    EXPECT_TRUE(shown.Bonus);
-    EXPECT_TRUE(shown.BonusLine.Text.contains("25")) << shown.BonusLine.Text.toStdString();
+    EXPECT_TRUE(shown->Bonus);
+    EXPECT_TRUE(shown->BonusLine.Text.contains("25")) << shown->BonusLine.Text.toStdString();
     EXPECT_TRUE(std::none_of(questions_.begin(), questions_.end(),
                              [](const QString& q) { return q.contains("Repeat?"); }));
 
@@ -324,6 +333,33 @@ TEST_F(MainWindowAccount, ACompletedRatedCycleIsPostedToTheAccountBoardWithItsBo
     const std::optional<TWxlGame> settled = view->ReadGameAccount(kNick, kPassword);
     ASSERT_TRUE(settled);
     EXPECT_EQ(settled->KonL, 0);
+    form.close();
+}
+
+TEST_F(MainWindowAccount, AResultThatCannotBePostedAsksToRepeat) {
+    auto server = StartServer();
+    CreateStoredAccount(server->Base());
+    {
+        ServerView view(server->Base());
+        ASSERT_TRUE(view->ReadGameAccount(kNick, kPassword));
+    }
+    PutCycleNearItsEnd(40);
+    TForm1 form(game_, Environment(server->Base()));
+    test::ToMenu(form);
+    test::TMessageBoxCloser boxes;
+    StartRatedGame(form);
+    ASSERT_TRUE(form.EngineState().InGame) << boxes.Shown().toStdString();
+    PlayToTheEnd(form);
+    // The server goes away before the end; the player declines every repeat.
+    ASSERT_EQ(server->Stop(), 0);
+    answer_ = false;
+    const std::optional<windows::TEndLayout> shown = EndWithCycleWindow(form);
+    EXPECT_TRUE(std::find(questions_.begin(), questions_.end(),
+                          "Unable to write the result of the game!\nRepeat?") != questions_.end());
+    // The window still comes up, without a place or a bonus.
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->Bonus);
+    EXPECT_FALSE(shown->Medal);
     form.close();
 }
 
