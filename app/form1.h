@@ -326,6 +326,7 @@ private:
     // The monotonic clock that paces the menu's GIF animations.
     QElapsedTimer menuClock_;
     std::unique_ptr<TMenuAnimation> menuAnimation_;
+    TStatsPanelReading statsReading_;
     // The radio and account indicators. This build has no radio player, so
     // the radio counts as missing.
     table::TImageControl* imRadio_ = nullptr;

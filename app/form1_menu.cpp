@@ -234,12 +234,12 @@ void TForm1::AnimateMenu() {
 }
 
 void TForm1::ShowStatsPanel(int figure) {
-    // One request for the figure of this minute; a failed one shows "00".
-    const bool signedIn = AccountStateNumber() > 1;
-    const TStatsPanelReads reads =
-        ReadStatsPanelFigure(StatsPanelShownFigure(figure, signedIn),
-                             {*statistics_, *worldBoards_, *accountService_}, account_.Player.Nick);
-    const TStatsPanelContent content = ComposeStatsPanel(figure, signedIn, reads);
+    // At most one request a minute, for that minute's figure; a failed one
+    // shows "00".
+    const QTime now = MenuTime();
+    const TStatsPanelContent& content =
+        statsReading_.Content(figure, now.hour() * 60 + now.minute(), AccountStateNumber() > 1,
+                              {*statistics_, *worldBoards_, *accountService_}, account_.Player.Nick);
     menuAnimation_->DrawStatsPanel(*imClock2_, renderer_, content);
     imClock2_->setToolTip(StatsPanelToolTip(StatsPanelHint(content, language_)));
 }

@@ -194,6 +194,19 @@ TStatsPanelContent ComposeStatsPanel(int figure, bool signedIn, const TStatsPane
     return content;
 }
 
+const TStatsPanelContent& TStatsPanelReading::Content(int figure, int minuteOfDay, bool signedIn,
+                                                      TStatsPanelServices services,
+                                                      const std::string& nick) {
+    TKey key{figure, minuteOfDay, signedIn, signedIn ? nick : std::string()};
+    if (key_ != key) {
+        const TStatsPanelReads reads =
+            ReadStatsPanelFigure(StatsPanelShownFigure(figure, signedIn), services, nick);
+        content_ = ComposeStatsPanel(figure, signedIn, reads);
+        key_ = std::move(key);
+    }
+    return content_;
+}
+
 std::string StatsPanelHint(const TStatsPanelContent& content, i18n::Language language) {
     std::string hint(i18n::Word(content.HintRow, language));
     if (content.HintSecondRow != 0) {

@@ -89,6 +89,27 @@ TStatsPanelContent ComposeStatsPanel(int figure, bool signedIn, const TStatsPane
 // The hint in UTF-8 in `language`.
 std::string StatsPanelHint(const TStatsPanelContent& content, i18n::Language language);
 
+// The panel's last reading, kept for its minute: showing the menu again, or
+// laying it out anew, within the same minute asks the services nothing more.
+class TStatsPanelReading {
+public:
+    // The content of `figure` at `minuteOfDay`, read anew unless the last
+    // reading was of this minute, figure, sign-in state and nick.
+    const TStatsPanelContent& Content(int figure, int minuteOfDay, bool signedIn,
+                                      TStatsPanelServices services, const std::string& nick);
+
+private:
+    struct TKey {
+        int Figure = 0;
+        int Minute = -1;
+        bool SignedIn = false;
+        std::string Nick;
+        bool operator==(const TKey&) const = default;
+    };
+    std::optional<TKey> key_;
+    TStatsPanelContent content_;
+};
+
 // Where the digits of a figure text of `length` characters go: the left edge
 // of each (all at y = 15) and the width it is resized to (0: its own size).
 // Texts longer than six characters get no places.

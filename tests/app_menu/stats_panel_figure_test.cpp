@@ -316,5 +316,30 @@ TEST(StatsPanelFigure, EachFigureMakesOnlyTheOneRequestItNeeds) {
     }
 }
 
+TEST(StatsPanelFigure, AReadingIsKeptForItsMinute) {
+    CountingStatistics statistics;
+    CountingBoards boards;
+    CountingAccount account;
+    TStatsPanelReading reading;
+    const auto requests = [&] {
+        return statistics.Reads + static_cast<int>(boards.Boards.size()) + account.MemberReads +
+               static_cast<int>(account.DideNicks.size());
+    };
+    // The menu laid out twice and the minute's step, all in minute 601.
+    EXPECT_EQ(reading.Content(7, 601, false, {statistics, boards, account}, "").Text, "42");
+    EXPECT_EQ(reading.Content(7, 601, false, {statistics, boards, account}, "").Text, "42");
+    EXPECT_EQ(requests(), 1);
+    // The same figure a week of minutes later is read again.
+    reading.Content(7, 608, false, {statistics, boards, account}, "");
+    EXPECT_EQ(requests(), 2);
+    // Signing in within the minute changes what figure 6 shows.
+    EXPECT_EQ(reading.Content(6, 608, false, {statistics, boards, account}, "").Text, "42");
+    EXPECT_EQ(requests(), 3);
+    EXPECT_EQ(reading.Content(6, 608, true, {statistics, boards, account}, "Ivan_K").Text, "77");
+    EXPECT_EQ(requests(), 4);
+    EXPECT_EQ(reading.Content(6, 608, true, {statistics, boards, account}, "Ivan_K").Text, "77");
+    EXPECT_EQ(requests(), 4);
+}
+
 } // namespace
 } // namespace viz::app
