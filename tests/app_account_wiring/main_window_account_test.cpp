@@ -156,6 +156,15 @@ protected:
         QSqlDatabase::removeDatabase("cycle");
     }
 
+    // From the menu: a rated game started and played up to its "Next".
+    static void PlayRatedGameToItsLastMove(TForm1& form) {
+        test::ToMenu(form);
+        test::TMessageBoxCloser boxes;
+        StartRatedGame(form);
+        ASSERT_TRUE(form.EngineState().InGame) << boxes.Shown().toStdString();
+        PlayToTheEnd(form);
+    }
+
     // Ends the game with "Next" and returns what the end-of-cycle window
     // showed; nullopt when it did not come up.
     static std::optional<windows::TEndLayout> EndWithCycleWindow(TForm1& form) {
@@ -303,13 +312,8 @@ TEST_F(MainWindowAccount, ACompletedRatedCycleIsPostedToTheAccountBoardWithItsBo
     const std::optional<int> dideBefore = view->ReadDide(kNick);
     ASSERT_TRUE(dideBefore);
     PutCycleNearItsEnd(120);
-
     TForm1 form(game_, Environment(server->Base()));
-    test::ToMenu(form);
-    test::TMessageBoxCloser boxes;
-    StartRatedGame(form);
-    ASSERT_TRUE(form.EngineState().InGame) << boxes.Shown().toStdString();
-    PlayToTheEnd(form);
+    PlayRatedGameToItsLastMove(form);
     // The end-of-cycle window comes up once the result is posted.
     const std::optional<windows::TEndLayout> shown = EndWithCycleWindow(form);
     ASSERT_TRUE(shown);
@@ -345,11 +349,7 @@ TEST_F(MainWindowAccount, AResultThatCannotBePostedAsksToRepeat) {
     }
     PutCycleNearItsEnd(40);
     TForm1 form(game_, Environment(server->Base()));
-    test::ToMenu(form);
-    test::TMessageBoxCloser boxes;
-    StartRatedGame(form);
-    ASSERT_TRUE(form.EngineState().InGame) << boxes.Shown().toStdString();
-    PlayToTheEnd(form);
+    PlayRatedGameToItsLastMove(form);
     // The server goes away before the end; the player declines every repeat.
     ASSERT_EQ(server->Stop(), 0);
     answer_ = false;
