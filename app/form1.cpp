@@ -506,7 +506,7 @@ void TForm1::EndIntro() {
     ShowMenuScreen();
     timer1_.start();
     menuShown_ = true;
-    CheckChat();
+    onlineChecks_->MenuCameUp();
 }
 
 void TForm1::ApplyWindowSize() {
@@ -1268,7 +1268,7 @@ void TForm1::ReturnToMenu() {
     if (settings_.Music) {
         music_->PlayMidi(true);
     }
-    CheckChat();
+    onlineChecks_->MenuCameUp();
 }
 
 void TForm1::RememberMemberLine() {

@@ -14,6 +14,8 @@
 #include "app/menu/menu_animation.h"
 #include "app/menu/menu_gif.h"
 #include "app/menu/menu_indicators.h"
+#include "app/menu/news_indicators.h"
+#include "app/menu/online_check_schedule.h"
 #include "app/menu/window_placement.h"
 #include "app/services/online_services.h"
 #include "app/window_engine_host.h"
@@ -30,6 +32,7 @@
 #include "online/account/account_session.h"
 #include "online/account/rated_game.h"
 #include "online/chat/chat_state.h"
+#include "online/news/news_state.h"
 #include "online/stats/statistics_service.h"
 #include "storage/club_file.h"
 #include "storage/settings.h"
@@ -86,6 +89,8 @@ struct TFormEnvironment {
     // The account service; empty: the one over HTTP at the settings' account
     // address.
     std::function<std::unique_ptr<online::account::AccountService>()> MakeAccountService;
+    // Opens a web address in the browser; empty: the desktop's browser.
+    std::function<void(const std::string& url)> OpenUrl;
     // The local time the menu's clocks show; empty: the system clock.
     std::function<QTime()> Now;
 };
@@ -128,6 +133,7 @@ public:
 
     bool IntroShown() const { return introShown_; }
     bool MenuShown() const { return menuShown_; }
+    const online::TNewsState& NewsState() const { return newsState_; }
     const TEngineState& EngineState() const { return state_; }
 
 protected:
@@ -166,6 +172,12 @@ private:
     // The chat check made whenever the menu comes up after the intro or a
     // game.
     void CheckChat();
+    // The news and chat sirens and the online checks (form1_news.cpp).
+    void CreateNewsControls();
+    void LayOutNewsIndicators();
+    void UpdateNewsIndicators();
+    bool CheckNews();
+    void NewsSirenClick();
     void OpenPassportWindow();
     world::TWorldContext WorldContext();
     void ShowGameTable();
@@ -347,6 +359,14 @@ private:
     QAction* mStat_ = nullptr;
     // The chat and World Top Ten boards; the constructor puts the HTTP ones in.
     online::TChatState chatState_;
+    // The news of this run, its page, the menu's sirens, and the 10-second
+    // timer of the news and chat checks; whether the chat window is open.
+    online::TNewsState newsState_;
+    std::unique_ptr<online::NewsService> newsService_;
+    std::unique_ptr<TNewsIndicators> newsIndicators_;
+    std::unique_ptr<TOnlineCheckSchedule> onlineChecks_;
+    QTimer onlineCheckTimer_;
+    bool chatOpen_ = false;
     online::world::TWorldState worldState_;
     std::unique_ptr<online::world::WorldBoardService> worldBoards_ =
         std::make_unique<online::world::UnreachableWorldBoardService>();

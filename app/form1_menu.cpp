@@ -85,6 +85,7 @@ void TForm1::CreateMenuControls() {
     imTitle_->setObjectName(QStringLiteral("ImTitle"));
     imCaption_->setObjectName(QStringLiteral("ImCaption"));
     imClock2_->setObjectName(QStringLiteral("ImClock2"));
+    CreateNewsControls();
     HideMenuPictures();
 }
 
@@ -95,6 +96,9 @@ void TForm1::HideMenuPictures() {
     }
     for (auto* tile : menuTiles_) {
         tile->hide();
+    }
+    if (newsIndicators_) {
+        newsIndicators_->Hide();
     }
     for (std::size_t i = 0; i < gifAnimators_.size(); ++i) {
         gifAnimators_[i]->hide();
@@ -209,6 +213,7 @@ void TForm1::LayOutMenuPictures() {
         gifAnimators_[i]->show();
     }
     LayOutMenuIndicators();
+    LayOutNewsIndicators();
     AnimateMenu();
 }
 
@@ -220,6 +225,7 @@ void TForm1::AnimateMenu() {
     for (std::size_t i = 0; i < gifMenu_.size(); ++i) {
         gifMenu_[i].Step(*gifAnimators_[i], menuClock_.elapsed());
     }
+    newsIndicators_->Step(menuClock_.elapsed());
     if (imClock1_->isVisible()) {
         const QTime now = MenuTime();
         menuAnimation_->DrawTimeClock(*imClock1_, renderer_, now);
@@ -305,10 +311,19 @@ void TForm1::MChatClick() {
                                [this] { return online::profile::PassportAllowsPosting(settings_); },
                                [this] { OpenPassportWindow(); },
                                DrawPassportFlag,
-                               {},
+                               // The chat siren goes out as the window opens.
+                               [this] {
+                                   if (menuShown_) {
+                                       newsIndicators_->Update(newsState_.NewsPending, false,
+                                                               menuClock_.elapsed());
+                                   }
+                               },
                                {},
                                {}};
+    chatOpen_ = true;
     chat::OpenChat(this, context);
+    chatOpen_ = false;
+    UpdateNewsIndicators();
 }
 
 void TForm1::OpenPassportWindow() {
