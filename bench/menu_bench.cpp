@@ -1,5 +1,6 @@
 // One step of the menu screen's animation (six tiles and the time clock) at
-// the largest window size, as the 20 ms main timer runs it.
+// the largest window size, as the 20 ms main timer runs it; and one drawing
+// of the statistics panel (once a minute).
 // Run: build/release/bench/menu_bench
 
 #include "app/assets_art.h"
@@ -20,21 +21,34 @@ namespace {
 
 using namespace viz;
 
-void BM_MenuAnimationStepSize5(benchmark::State& bench) {
+// The menu's pictures and table background at the largest window size.
+struct TMenuScene {
+    TMenuScene() {
+        assets.stores().Scale = geometry.Scale;
+        assets.stores().TableSize = QSize(geometry.TableWidth, geometry.TableHeight);
+        assets.LoadTableBackground(false);
+        renderer.SetGeometry(geometry);
+        renderer.SetBackground(assets.stores().TableBackground);
+    }
     table::TResources resources{std::filesystem::current_path(), std::filesystem::current_path(),
                                 resources::BuiltinPackImage()};
-    storage::TSettings settings;
-    settings.WindowSize = 5;
+    storage::TSettings settings = [] {
+        storage::TSettings large;
+        large.WindowSize = 5;
+        return large;
+    }();
     table::TTableAssets assets{resources, settings, {}};
     app::TAssetsArt art{assets};
     table::TTableRenderer renderer{art, art};
     const layout::TGeometry geometry =
         layout::GeometryFor(layout::WindowSizeMode::Large, 0, 0, true);
-    assets.stores().Scale = geometry.Scale;
-    assets.stores().TableSize = QSize(geometry.TableWidth, geometry.TableHeight);
-    assets.LoadTableBackground(false);
-    renderer.SetGeometry(geometry);
-    renderer.SetBackground(assets.stores().TableBackground);
+};
+
+void BM_MenuAnimationStepSize5(benchmark::State& bench) {
+    TMenuScene scene;
+    table::TResources& resources = scene.resources;
+    table::TTableRenderer& renderer = scene.renderer;
+    const layout::TGeometry& geometry = scene.geometry;
 
     app::TMenuAnimation animation(resources);
     // The tiles and the clock are shown, so each step also repaints them.
@@ -66,5 +80,28 @@ void BM_MenuAnimationStepSize5(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_MenuAnimationStepSize5)->Unit(benchmark::kMicrosecond);
+
+// The statistics panel at its most work: six narrowed digits and a flag.
+void BM_StatsPanelDraw(benchmark::State& bench) {
+    TMenuScene scene;
+    app::TMenuAnimation animation(scene.resources);
+    QWidget window;
+    window.resize(scene.geometry.TableWidth, scene.geometry.TableHeight);
+    table::TImageControl panel(&window);
+    panel.Place(QRect(1256, 484, 115, 64));
+    window.show();
+    app::TStatsPanelReads reads;
+    online::TWxlRecord best;
+    best.Nick = "Ivan_K";
+    best.Score = -12345;
+    best.Country = "1-007";
+    reads.BestRow = best;
+    const app::TStatsPanelContent content = app::ComposeStatsPanel(3, false, reads);
+    animation.DrawStatsPanel(panel, scene.renderer, content); // decodes the pictures
+    for (auto _ : bench) {
+        animation.DrawStatsPanel(panel, scene.renderer, content);
+    }
+}
+BENCHMARK(BM_StatsPanelDraw)->Unit(benchmark::kMicrosecond);
 
 } // namespace
