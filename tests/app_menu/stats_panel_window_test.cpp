@@ -3,6 +3,7 @@
 // with the figure of the minute from what the server holds.
 
 #include "app/form1.h"
+#include "app/menu/stats_panel_view.h"
 #include "app/services/online_services.h"
 #include "local_server.h"
 #include "main_window_support.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace viz::app {
@@ -258,6 +260,22 @@ TEST_F(StatsPanelWindow, ASignedInPlayerSeesHisDide) {
     EXPECT_EQ(panel->toolTip(),
               QStringLiteral("The best player of games from under the account: Ivan_K"));
     form.close();
+}
+
+TEST(StatsPanelToolTip, ANickThatLooksLikeMarkupIsShownAsItIs) {
+    const char* hints[] = {"Best Windows Player: <img src=\"/etc/passwd\">",
+                           "Best Windows Player: <b>Ivan</b> & co"};
+    for (const char* hint : hints) {
+        const QString tip = StatsPanelToolTip(hint);
+        QTextDocument shown;
+        shown.setHtml(tip);
+        EXPECT_EQ(shown.toPlainText(), QString::fromUtf8(hint));
+    }
+    // Plain hints stay as they are.
+    EXPECT_EQ(StatsPanelToolTip("Best Windows Player: a<b"),
+              QStringLiteral("Best Windows Player: a<b"));
+    EXPECT_EQ(StatsPanelToolTip("Club members:  NO CONNECT"),
+              QStringLiteral("Club members:  NO CONNECT"));
 }
 
 } // namespace
