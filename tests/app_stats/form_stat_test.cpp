@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -151,6 +153,38 @@ TEST_F(FormStatTest, CancellingTheNickBoxSendsNothing) {
         EXPECT_FALSE(settings_.Liked);
         EXPECT_EQ(saves_, 0);
     }
+}
+
+TEST_F(FormStatTest, WithoutAScriptTheNickBoxIsTitledNickAndTakesTwelveCharacters) {
+    FillStatistics();
+    settings_.TopNick = "Incognito";
+    TStatContext context = Context(statistics_);
+    context.AskNick = nullptr;
+    TFStat window(context);
+    window.show();
+    std::vector<std::string> titles;
+    int maxLength = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = dynamic_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        titles.push_back(box->windowTitle().toStdString());
+        auto* line = box->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        maxLength = line->maxLength();
+        // A blank is refused first; the second box gets a good nick.
+        line->setText(titles.size() == 1 ? "Olga K" : "Olga_K");
+        box->accept();
+    });
+    answer.start(5);
+    window.ButtonLike()->click();
+    answer.stop();
+    EXPECT_EQ(titles, (std::vector<std::string>{"Nick", "Nick"}));
+    EXPECT_EQ(maxLength, 12);
+    EXPECT_EQ(settings_.TopNick, "Olga_K");
+    EXPECT_EQ(statistics_.likes, std::vector<std::string>{"Olga_K"});
 }
 
 TEST_F(FormStatTest, AFailedLikeSaysSoAndMayBeTriedAgain) {
