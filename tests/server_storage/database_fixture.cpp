@@ -1,5 +1,6 @@
 #include "database_fixture.h"
 
+#include "online/http/reply_grammar.h"
 #include "server/storage/migrations.h"
 
 #include <QCoreApplication>
@@ -108,7 +109,8 @@ std::unique_ptr<storage::TDatabase> DatabaseTest::OpenMigrated() {
     return database;
 }
 
-TServiceReply Call(const TRouteTable& routes, const std::string& path, const std::string& body) {
+TServiceReply Call(const TRouteTable& routes, const std::string& path, const std::string& body,
+                   const std::string& peer) {
     const TRouteTable::TRoute* route = routes.Find(path);
     if (route == nullptr) {
         ADD_FAILURE() << "no route " << path;
@@ -118,8 +120,38 @@ TServiceReply Call(const TRouteTable& routes, const std::string& path, const std
     request.Method = "POST";
     request.Path = path;
     request.Body = body;
-    request.Peer = "127.0.0.1";
+    request.Peer = peer;
     return route->Handler(request);
+}
+
+void RoutesTest::SetUp() {
+    DatabaseTest::SetUp();
+    database_ = OpenMigrated();
+    ASSERT_TRUE(database_);
+    Register(routes_, *database_);
+}
+
+void RoutesTest::TearDown() {
+    routes_ = TRouteTable();
+    database_.reset();
+    DatabaseTest::TearDown();
+}
+
+std::vector<std::vector<std::string>> ListRecords(const std::string& reply) {
+    std::vector<std::vector<std::string>> records;
+    for (const std::string_view record : online::http::ReplyRecords(reply, '*', 100)) {
+        std::vector<std::string> tokens = online::http::RecordTokens(record, ' ');
+        records.emplace_back(tokens.begin() + 1, tokens.end() - 1);
+    }
+    return records;
+}
+
+std::vector<std::string> ListColumn(const std::string& reply, std::size_t token) {
+    std::vector<std::string> column;
+    for (const auto& record : ListRecords(reply)) {
+        column.push_back(record.at(token - 1));
+    }
+    return column;
 }
 
 bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {

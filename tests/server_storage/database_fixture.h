@@ -42,8 +42,27 @@ private:
     std::string url_;
 };
 
-// A request through a route as the HTTP front hands it over.
-TServiceReply Call(const TRouteTable& routes, const std::string& path, const std::string& body);
+// A request through a route as the HTTP front hands it over, from `peer`.
+TServiceReply Call(const TRouteTable& routes, const std::string& path, const std::string& body,
+                   const std::string& peer = "127.0.0.1");
+
+// A service's routes on a migrated database of their own.
+class RoutesTest : public DatabaseTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Registers the routes under test.
+    virtual void Register(TRouteTable& routes, storage::TDatabase& database) = 0;
+
+    std::unique_ptr<storage::TDatabase> database_;
+    TRouteTable routes_;
+};
+
+// The tokens of every record of a list reply, read as the client reads them
+// (token 0 and the empty token after the last field dropped).
+std::vector<std::vector<std::string>> ListRecords(const std::string& reply);
+// Token `token` (1-based) of every record.
+std::vector<std::string> ListColumn(const std::string& reply, std::size_t token);
 
 // Runs the event loop until `done` or `timeout`; whether `done` came true.
 bool WaitFor(const std::function<bool()>& done,

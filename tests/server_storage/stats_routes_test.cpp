@@ -10,32 +10,16 @@
 namespace viz::server::test {
 namespace {
 
-class StatsRoutesTest : public DatabaseTest {
+class StatsRoutesTest : public RoutesTest {
 protected:
-    void SetUp() override {
-        DatabaseTest::SetUp();
-        database_ = OpenMigrated();
-        ASSERT_TRUE(database_);
-        stats::RegisterStatisticsRoutes(routes_, *database_);
-    }
-    void TearDown() override {
-        routes_ = TRouteTable();
-        database_.reset();
-        DatabaseTest::TearDown();
+    void Register(TRouteTable& routes, storage::TDatabase& database) override {
+        stats::RegisterStatisticsRoutes(routes, database);
     }
 
     TServiceReply Post(const std::string& body) { return Call(routes_, "stat.php", body); }
     TServiceReply PostFrom(const std::string& peer, const std::string& body) {
-        TServiceRequest request;
-        request.Method = "POST";
-        request.Path = "stat.php";
-        request.Body = body;
-        request.Peer = peer;
-        return routes_.Find("stat.php")->Handler(request);
+        return Call(routes_, "stat.php", body, peer);
     }
-
-    std::unique_ptr<storage::TDatabase> database_;
-    TRouteTable routes_;
 };
 
 TEST_P(StatsRoutesTest, CountedStartsAreReadBackInOneRecord) {

@@ -10,18 +10,10 @@
 namespace viz::server::test {
 namespace {
 
-class TournamentRoutesTest : public DatabaseTest {
+class TournamentRoutesTest : public RoutesTest {
 protected:
-    void SetUp() override {
-        DatabaseTest::SetUp();
-        database_ = OpenMigrated();
-        ASSERT_TRUE(database_);
-        tournament::RegisterTournamentRoutes(routes_, *database_);
-    }
-    void TearDown() override {
-        routes_ = TRouteTable();
-        database_.reset();
-        DatabaseTest::TearDown();
+    void Register(TRouteTable& routes, storage::TDatabase& database) override {
+        tournament::RegisterTournamentRoutes(routes, database);
     }
 
     void Stand(const std::string& nick, long long score, long long kon, long long rating,
@@ -40,9 +32,6 @@ protected:
     }
 
     TServiceReply Post(const std::string& body) { return Call(routes_, "tables.php", body); }
-
-    std::unique_ptr<storage::TDatabase> database_;
-    TRouteTable routes_;
 };
 
 TEST_P(TournamentRoutesTest, EachBoardListsTheLeadersByItsFigure) {

@@ -12,33 +12,16 @@
 namespace viz::server::test {
 namespace {
 
-using online::http::RecordTokens;
-using online::http::ReplyRecords;
-
 // Result and chat posts on "wtgames.php", with bodies built the way the
 // program builds them.
-class WorldPostsTest : public DatabaseTest {
+class WorldPostsTest : public RoutesTest {
 protected:
-    void SetUp() override {
-        DatabaseTest::SetUp();
-        database_ = OpenMigrated();
-        ASSERT_TRUE(database_);
-        world::RegisterWorldRoutes(routes_, *database_);
-    }
-    void TearDown() override {
-        routes_ = TRouteTable();
-        database_.reset();
-        DatabaseTest::TearDown();
+    void Register(TRouteTable& routes, storage::TDatabase& database) override {
+        world::RegisterWorldRoutes(routes, database);
     }
 
     TServiceReply Send(const std::string& body, const std::string& peer = "127.0.0.1") {
-        const TRouteTable::TRoute* route = routes_.Find("wtgames.php");
-        TServiceRequest request;
-        request.Method = "POST";
-        request.Path = "wtgames.php";
-        request.Body = body;
-        request.Peer = peer;
-        return route->Handler(request);
+        return Call(routes_, "wtgames.php", body, peer);
     }
 
     // A result post as the program sends it.
@@ -66,26 +49,6 @@ protected:
         post.Stamp = "13.12.2026_09:30";
         return online::RawPostBody(online::ChatPostFields(post));
     }
-
-    static std::vector<std::vector<std::string>> Records(const std::string& reply) {
-        std::vector<std::vector<std::string>> records;
-        for (const std::string_view record : ReplyRecords(reply, '*', 100)) {
-            std::vector<std::string> tokens = RecordTokens(record, ' ');
-            records.emplace_back(tokens.begin() + 1, tokens.end() - 1);
-        }
-        return records;
-    }
-
-    static std::vector<std::string> Column(const std::string& reply, std::size_t token) {
-        std::vector<std::string> column;
-        for (const auto& record : Records(reply)) {
-            column.push_back(record.at(token - 1));
-        }
-        return column;
-    }
-
-    std::unique_ptr<storage::TDatabase> database_;
-    TRouteTable routes_;
 };
 
 TEST_P(WorldPostsTest, AResultPostAnswersThePlaceItReachedOnEveryResultBoard) {
@@ -101,18 +64,19 @@ TEST_P(WorldPostsTest, AResultPostAnswersThePlaceItReachedOnEveryResultBoard) {
             EXPECT_EQ(reply.Body, posts[i].second) << "post " << i;
         }
         const std::string top = Send("gid=" + std::to_string(board)).Body;
-        EXPECT_EQ(Column(top, 4), (std::vector<std::string>{"P3", "P1", "P5", "P0", "P2", "P4"}));
-        EXPECT_EQ(Column(top, 1), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+        EXPECT_EQ(ListColumn(top, 4),
+                  (std::vector<std::string>{"P3", "P1", "P5", "P0", "P2", "P4"}));
+        EXPECT_EQ(ListColumn(top, 1), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
         // Every token of the row as posted; "#" stays the empty text.
-        EXPECT_EQ(Records(top).front(),
-                  (std::vector<std::string>{"1", Records(top).front()[1], "900", "P3", "3-045",
+        EXPECT_EQ(ListRecords(top).front(),
+                  (std::vector<std::string>{"1", ListRecords(top).front()[1], "900", "P3", "3-045",
                                             "Riga", "M", "5.7f", "#", "#"}));
         EXPECT_EQ(Send("rgid=" + std::to_string(board)).Body, "$6");
         const std::string around =
             Send(online::RawPostBody(
                      {{"gid", std::to_string(board)}, {"nick", "P2"}, {"city", "Riga"}}))
                 .Body;
-        EXPECT_EQ(Column(around, 4), Column(top, 4));
+        EXPECT_EQ(ListColumn(around, 4), ListColumn(top, 4));
     }
     // The boards stay apart.
     EXPECT_EQ(Send("rgid=100").Body, "$0");
@@ -163,17 +127,17 @@ TEST_P(WorldPostsTest, ChatMessagesGetServerNumbersAndListNewestFirst) {
     std::string list;
     ASSERT_TRUE(WaitFor([&] {
         list = Send("gid=100").Body;
-        return Records(list).size() == 3;
+        return ListRecords(list).size() == 3;
     }));
-    EXPECT_EQ(Column(list, 4), (std::vector<std::string>{"Cid", "Bob", "Ann"}));
-    EXPECT_EQ(Column(list, 3), (std::vector<std::string>{std::to_string(*third), b, a}));
-    EXPECT_EQ(Column(list, 9), (std::vector<std::string>{"late", "hi_all", "hello"}));
+    EXPECT_EQ(ListColumn(list, 4), (std::vector<std::string>{"Cid", "Bob", "Ann"}));
+    EXPECT_EQ(ListColumn(list, 3), (std::vector<std::string>{std::to_string(*third), b, a}));
+    EXPECT_EQ(ListColumn(list, 9), (std::vector<std::string>{"late", "hi_all", "hello"}));
 }
 
 TEST_P(WorldPostsTest, AChatTextThatWouldBreakTheListIsMadeHarmless) {
     const TServiceReply reply = Send(ChatBody("Ann", "a b$c*d~e\x01g"));
     ASSERT_EQ(reply.Status, 200);
-    const auto records = Records(Send("gid=100").Body);
+    const auto records = ListRecords(Send("gid=100").Body);
     ASSERT_EQ(records.size(), 1u);
     ASSERT_EQ(records[0].size(), 10u);
     EXPECT_EQ(records[0][8], "a_b_c_d_e_g");

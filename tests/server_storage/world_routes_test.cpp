@@ -10,22 +10,12 @@
 namespace viz::server::test {
 namespace {
 
-using online::http::RecordTokens;
-using online::http::ReplyRecords;
 using world::TNewBoardRow;
 
-class WorldRoutesTest : public DatabaseTest {
+class WorldRoutesTest : public RoutesTest {
 protected:
-    void SetUp() override {
-        DatabaseTest::SetUp();
-        database_ = OpenMigrated();
-        ASSERT_TRUE(database_);
-        world::RegisterWorldRoutes(routes_, *database_);
-    }
-    void TearDown() override {
-        routes_ = TRouteTable();
-        database_.reset();
-        DatabaseTest::TearDown();
+    void Register(TRouteTable& routes, storage::TDatabase& database) override {
+        world::RegisterWorldRoutes(routes, database);
     }
 
     TServiceReply Post(const std::string& body) { return Call(routes_, "wtgames.php", body); }
@@ -39,29 +29,6 @@ protected:
         }
         ASSERT_TRUE(world::TBoardStore(*database_).Insert(rows)) << database_->LastError();
     }
-
-    // The tokens of every record of a list reply, read as the client reads
-    // them (token 0 and the empty token after the last field dropped).
-    static std::vector<std::vector<std::string>> Records(const std::string& reply) {
-        std::vector<std::vector<std::string>> records;
-        for (const std::string_view record : ReplyRecords(reply, '*', 100)) {
-            std::vector<std::string> tokens = RecordTokens(record, ' ');
-            records.emplace_back(tokens.begin() + 1, tokens.end() - 1);
-        }
-        return records;
-    }
-
-    // Column `token` (1-based) of every record.
-    static std::vector<std::string> Column(const std::string& reply, std::size_t token) {
-        std::vector<std::string> column;
-        for (const auto& record : Records(reply)) {
-            column.push_back(record.at(token - 1));
-        }
-        return column;
-    }
-
-    std::unique_ptr<storage::TDatabase> database_;
-    TRouteTable routes_;
 };
 
 TEST_P(WorldRoutesTest, TopTenListsTheBestRowsWithEveryToken) {
@@ -77,15 +44,15 @@ TEST_P(WorldRoutesTest, TopTenListsTheBestRowsWithEveryToken) {
 
     const TServiceReply reply = Post("gid=811");
     ASSERT_EQ(reply.Status, 200);
-    const auto records = Records(reply.Body);
+    const auto records = ListRecords(reply.Body);
     ASSERT_EQ(records.size(), 4u) << reply.Body;
     for (const auto& record : records) {
         EXPECT_EQ(record.size(), 10u) << reply.Body;
     }
     // Best first; of the two 700s the earlier post stands higher.
-    EXPECT_EQ(Column(reply.Body, 1), (std::vector<std::string>{"1", "2", "3", "4"}));
-    EXPECT_EQ(Column(reply.Body, 3), (std::vector<std::string>{"900", "700", "700", "100"}));
-    EXPECT_EQ(Column(reply.Body, 4),
+    EXPECT_EQ(ListColumn(reply.Body, 1), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(ListColumn(reply.Body, 3), (std::vector<std::string>{"900", "700", "700", "100"}));
+    EXPECT_EQ(ListColumn(reply.Body, 4),
               (std::vector<std::string>{"Boris", "Ann", "a_b_c_d_e_f_g", "#"}));
     // Windows-1251 on the wire.
     EXPECT_EQ(records[0][5], "\xcc\xee\xf1\xea\xe2\xe0");
@@ -107,8 +74,9 @@ TEST_P(WorldRoutesTest, TopTenStopsAtTenAndAnEmptyBoardIsAnEmptyList) {
     }
     Seed(811, scores);
     const TServiceReply reply = Post("gid=811");
-    EXPECT_EQ(Column(reply.Body, 3), (std::vector<std::string>{"140", "130", "120", "110", "100",
-                                                               "90", "80", "70", "60", "50"}));
+    EXPECT_EQ(ListColumn(reply.Body, 3),
+              (std::vector<std::string>{"140", "130", "120", "110", "100", "90", "80", "70", "60",
+                                        "50"}));
     const TServiceReply empty = Post("gid=1111");
     EXPECT_EQ(empty.Status, 200);
     EXPECT_EQ(empty.Body, "");
@@ -152,14 +120,14 @@ TEST_P(WorldRoutesTest, AroundAPlayerCentresOnTheirBestRow) {
         SCOPED_TRACE(c.Nick);
         const TServiceReply reply = Post("gid=811&nick=" + c.Nick + "&city=Riga");
         ASSERT_EQ(reply.Status, 200);
-        EXPECT_EQ(Column(reply.Body, 1), c.Places);
+        EXPECT_EQ(ListColumn(reply.Body, 1), c.Places);
     }
     // The player's row is listed with its own place and fields.
-    const auto records = Records(Post("gid=811&nick=P14&city=Riga").Body);
+    const auto records = ListRecords(Post("gid=811&nick=P14&city=Riga").Body);
     EXPECT_EQ(records[4][0], "15");
     EXPECT_EQ(records[4][3], "P14");
     // The same nick in another city is another player.
-    EXPECT_EQ(Column(Post("gid=811&nick=P14&city=Oslo").Body, 1), places(1, 10));
+    EXPECT_EQ(ListColumn(Post("gid=811&nick=P14&city=Oslo").Body, 1), places(1, 10));
 }
 
 TEST_P(WorldRoutesTest, AroundUsesThePlayersBestRowAndTheStoredFormOfTheirNick) {
@@ -171,8 +139,8 @@ TEST_P(WorldRoutesTest, AroundUsesThePlayersBestRowAndTheStoredFormOfTheirNick) 
                     }));
     const TServiceReply reply = Post("gid=811&nick=Ivan Petrov&city=Riga");
     ASSERT_EQ(reply.Status, 200);
-    EXPECT_EQ(Column(reply.Body, 3), (std::vector<std::string>{"80", "70", "50"}));
-    EXPECT_EQ(Column(reply.Body, 4),
+    EXPECT_EQ(ListColumn(reply.Body, 3), (std::vector<std::string>{"80", "70", "50"}));
+    EXPECT_EQ(ListColumn(reply.Body, 4),
               (std::vector<std::string>{"Other", "Ivan_Petrov", "Ivan_Petrov"}));
 }
 
@@ -205,12 +173,12 @@ TEST_P(WorldRoutesTest, BadRequestsAre400WithoutAnythingAClientWouldRead) {
 
 TEST_P(WorldRoutesTest, AReadNeverShowsAStaleBoardAfterAWrite) {
     Seed(811, {100});
-    ASSERT_EQ(Column(Post("gid=811").Body, 3), std::vector<std::string>{"100"});
+    ASSERT_EQ(ListColumn(Post("gid=811").Body, 3), std::vector<std::string>{"100"});
     ASSERT_EQ(Post("rgid=811").Body, "$1");
 
     // A write through this process's connection.
     Seed(811, {200});
-    EXPECT_EQ(Column(Post("gid=811").Body, 3), (std::vector<std::string>{"200", "100"}));
+    EXPECT_EQ(ListColumn(Post("gid=811").Body, 3), (std::vector<std::string>{"200", "100"}));
     EXPECT_EQ(Post("rgid=811").Body, "$2");
 
     // A write by another process (its own connection).
@@ -219,7 +187,8 @@ TEST_P(WorldRoutesTest, AReadNeverShowsAStaleBoardAfterAWrite) {
     ASSERT_TRUE(world::TBoardStore(*other).Insert(
         {{811, 300, "Elsewhere", "1-001", "Oslo", "M", "5.7f", "", ""}}));
     EXPECT_TRUE(WaitFor([&] { return Post("rgid=811").Body == "$3"; }));
-    EXPECT_EQ(Column(Post("gid=811").Body, 4), (std::vector<std::string>{"Elsewhere", "P0", "P0"}));
+    EXPECT_EQ(ListColumn(Post("gid=811").Body, 4),
+              (std::vector<std::string>{"Elsewhere", "P0", "P0"}));
 }
 
 TEST_P(WorldRoutesTest, AFailedWriteLeavesNoRowAndTheListAsItWas) {
