@@ -411,6 +411,8 @@ TSettings DeliveredSettings(const TBuiltInAddresses& builtIn) {
     s.TopCity = "Moscow";
     s.TopSex = "M";
     s.StatsRegistered = false;
+    // A new installation has not voted "I like this game!" yet.
+    s.Liked = false;
     return s;
 }
 

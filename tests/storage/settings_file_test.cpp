@@ -354,7 +354,7 @@ TEST_F(SettingsTest, BuiltInAddressesOfAnotherServerAreTheDefaults) {
     EXPECT_EQ(s.AccPath.Plain, "http://games.example/account.php");
 }
 
-TEST_F(SettingsTest, TheDeliveredFileIsCompleteAndCountsTheFirstStart) {
+TEST_F(SettingsTest, TheDeliveredFileIsCompleteAndCountsTheFirstStartAndTheFirstLike) {
     ASSERT_EQ(SaveSettings(DeliveredSettings(), path_, false, folder_ / "music.mid"),
               SaveSettingsStatus::Saved);
     FakeDirectory directory;
@@ -363,6 +363,7 @@ TEST_F(SettingsTest, TheDeliveredFileIsCompleteAndCountsTheFirstStart) {
     EXPECT_TRUE(report.Complete()) << report.EndReason;
     EXPECT_EQ(directory.requests, 3);
     EXPECT_FALSE(s.StatsRegistered);
+    EXPECT_FALSE(s.Liked) << "the like button is on in a new installation";
     EXPECT_EQ(s.WTGamesPath.Stored, DefaultWTGamesPath);
     EXPECT_EQ(s.StatPath.Stored, DefaultStatPath);
     EXPECT_EQ(s.TopNick, "Incognito");
