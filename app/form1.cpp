@@ -21,6 +21,7 @@
 #include "online/chat/http_chat_board_service.h"
 #include "online/stats/http_statistics_service.h"
 #include "online/stats/statistics_service.h"
+#include "online/tournament/http_tournament_table_service.h"
 #include "online/world/http_world_board_service.h"
 #include "resources/builtin_pack.h"
 #include "storage/club_format.h"
@@ -122,6 +123,8 @@ TForm1::TForm1(std::filesystem::path programDir, TFormEnvironment environment)
         online_->Client(), [this] { return settings_.WTGamesPath.Plain; });
     chatBoard_ = std::make_unique<online::HttpChatBoardService>(
         online_->Client(), [this] { return settings_.WTGamesPath.Plain; });
+    tournamentTables_ = std::make_unique<online::tournament::HttpTournamentTableService>(
+        online_->Client(), [this] { return online_->Addresses().TournamentTables(); });
     CreateAccountService();
     FormCreate();
 }

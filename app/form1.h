@@ -34,6 +34,7 @@
 #include "online/chat/chat_state.h"
 #include "online/news/news_state.h"
 #include "online/stats/statistics_service.h"
+#include "online/tournament/tournament_top_ten.h"
 #include "storage/club_file.h"
 #include "storage/settings.h"
 #include "table/button/dad_edivo_button.h"
@@ -376,6 +377,8 @@ private:
         std::make_unique<online::UnreachableStatisticsService>();
     std::unique_ptr<online::ChatBoardService> chatBoard_ =
         std::make_unique<online::UnreachableChatBoardService>();
+    // The online tournament's table service (its leader boards).
+    std::unique_ptr<online::tournament::TournamentTableService> tournamentTables_;
     button::TDadEdivoButton* button6_ = nullptr;
     button::TDadEdivoButton* button7_ = nullptr;
     button::TDadEdivoButton* button8_ = nullptr;

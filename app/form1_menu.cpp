@@ -8,6 +8,7 @@
 #include "app/passport/country_flag.h"
 #include "app/passport/passport_window.h"
 #include "online/profile/passport.h"
+#include "online/tournament/tournament_list.h"
 #include "table/attention.h"
 #include "table/png_image.h"
 #include "table/resource_access.h"
@@ -334,7 +335,6 @@ void TForm1::OpenPassportWindow() {
 }
 
 world::TWorldContext TForm1::WorldContext() {
-    // No tournament service: its list reads as failed.
     return world::TWorldContext{
         windowContext_,
         worldState_,
@@ -350,7 +350,7 @@ world::TWorldContext TForm1::WorldContext() {
             return online::world::TWorldPlayer{account_.Player.Nick, account_.Player.City};
         },
         [this] { return AccountTopTenList(); },
-        {},
+        [this] { return online::tournament::ReadTournamentList(*tournamentTables_); },
         {},
         {}};
 }
