@@ -115,7 +115,25 @@ void Output::gif(const QString& group, const QString& name, const std::vector<QI
                  int delay) {
     if (frames.empty())
         return;
-    const std::vector<QRgb> palette = MedianCutPalette(frames, 256);
+    // Pixels that are mostly see-through become the GIF's transparent colour
+    // (the last palette entry), so an animation can stand on any background.
+    constexpr int kTransparentIndex = 255;
+    bool transparent = false;
+    std::vector<QImage> opaque;
+    for (const QImage& frame : frames) {
+        QImage straight = frame.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < straight.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(straight.scanLine(y));
+            for (int x = 0; x < straight.width(); ++x) {
+                if (qAlpha(line[x]) < 128) {
+                    transparent = true;
+                    line[x] = 0xFF000000u;
+                }
+            }
+        }
+        opaque.push_back(std::move(straight));
+    }
+    const std::vector<QRgb> palette = MedianCutPalette(opaque, transparent ? 255 : 256);
     const QString dir = root_ + "/GIF";
     QDir().mkpath(dir);
     const QByteArray path = (dir + "/" + name + ".gif").toLocal8Bit();
@@ -141,10 +159,25 @@ void Output::gif(const QString& group, const QString& name, const std::vector<QI
     ok = ok && EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_OK;
     ok = ok && EGifPutExtensionBlock(gif, 3, loop) == GIF_OK;
     ok = ok && EGifPutExtensionTrailer(gif) == GIF_OK;
-    for (const QImage& frame : frames) {
-        const Palettized p = MapToPalette(frame, palette);
-        unsigned char control[4] = {0x04, static_cast<unsigned char>(delay & 0xFF),
-                                    static_cast<unsigned char>(delay >> 8), 0};
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        Palettized p = MapToPalette(opaque[f], palette);
+        if (transparent) {
+            const QImage straight = frames[f].convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < h; ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(straight.constScanLine(y));
+                for (int x = 0; x < w; ++x) {
+                    if (qAlpha(line[x]) < 128) {
+                        p.indices[static_cast<std::size_t>(y * w + x)] = kTransparentIndex;
+                    }
+                }
+            }
+        }
+        // Each frame replaces the last (disposal "restore to background"
+        // when frames have see-through parts, else "leave in place").
+        const unsigned char flags = transparent ? 0x09 : 0x04;
+        unsigned char control[4] = {
+            flags, static_cast<unsigned char>(delay & 0xFF), static_cast<unsigned char>(delay >> 8),
+            static_cast<unsigned char>(transparent ? kTransparentIndex : 0)};
         ok = ok && EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, control) == GIF_OK;
         ok = ok && EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr) == GIF_OK;
         for (int y = 0; ok && y < h; ++y) {

@@ -881,14 +881,15 @@ std::vector<QImage> ClubEmblem(char letter) {
 std::vector<QImage> Siren(QColor colour) {
     std::vector<QImage> out;
     for (int i = 0; i < 6; ++i) {
-        QImage img = NewImage(QSize(30, 40), QColor(0, 100, 40));
+        // A see-through background: the siren stands on the shelf or the
+        // table; the light is in the dome's shading and a bright rim.
+        QImage img = NewImage(QSize(30, 40));
         QPainter p(&img);
         Smooth(p);
         const double glow = 0.5 + 0.5 * std::cos(i * M_PI / 3);
-        p.setPen(Qt::NoPen);
-        p.setBrush(
-            QColor(colour.red(), colour.green(), colour.blue(), static_cast<int>(120 * glow)));
-        p.drawEllipse(QPointF(15, 18), 14, 16);
+        p.setPen(QPen(Mix(colour, Qt::white, 0.6 * glow), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(3, 3, 24, 46), 20 * 16, 140 * 16);
         QLinearGradient g(0, 6, 0, 30);
         g.setColorAt(0, Mix(colour, Qt::white, 0.3 + 0.5 * glow));
         g.setColorAt(1, Mix(colour, Qt::black, 0.3));
