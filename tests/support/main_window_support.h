@@ -102,8 +102,12 @@ protected:
         std::string name = std::string("vizovu3-") + info->test_suite_name() + "-" + info->name() +
                            "-" + std::to_string(::getpid());
         std::replace(name.begin(), name.end(), '/', '_'); // parameterised tests
-        dir_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(dir_);
+        // The program folder lies one level down, so the files the program
+        // keeps beside its folder (user, chat and news files) stay within
+        // this test's own folder.
+        root_ = std::filesystem::temp_directory_path() / name;
+        dir_ = root_ / "Game";
+        std::filesystem::remove_all(root_);
         std::filesystem::create_directories(dir_);
         WriteDeliveredClubFiles(dir_);
         // The menu song is written to the temporary folder and removed at the
@@ -111,8 +115,8 @@ protected:
         if (const char* old = std::getenv("TMPDIR")) {
             oldTmpdir_ = old;
         }
-        std::filesystem::create_directories(dir_ / "tmp");
-        ::setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
+        std::filesystem::create_directories(root_ / "tmp");
+        ::setenv("TMPDIR", (root_ / "tmp").c_str(), 1);
     }
     void TearDown() override {
         if (oldTmpdir_) {
@@ -121,7 +125,7 @@ protected:
             ::unsetenv("TMPDIR");
         }
         std::error_code error;
-        std::filesystem::remove_all(dir_, error);
+        std::filesystem::remove_all(root_, error);
     }
 
     // The settings file the window reads at its start.
@@ -140,7 +144,8 @@ protected:
         return settings;
     }
 
-    std::filesystem::path dir_;
+    std::filesystem::path root_; // this test's own folder
+    std::filesystem::path dir_;  // the program folder within it
 
 private:
     std::optional<std::string> oldTmpdir_;
