@@ -189,14 +189,14 @@ void TForm1::LayOutMenuPictures() {
                          g.TableHeight > 850);
     if (clocks && g.Scale >= 1.6) {
         const int gifTop = layout::FixedY(g, 290, 200);
-        const int gap = gifTop - (left.top() + 200);
-        const int top = left.top() + 200 + layout::RoundEven(gap / 2.0) - 36;
-        imClock1_->Place(QRect(left.left() - 7, top, 115, 64));
-        imClock2_->Place(QRect(right.left() - 7, top, 115, 64));
+        imClock1_->Place(ClockPlace(left.left(), left.bottom() + 1, gifTop,
+                                    {button9_->geometry(), bHistory_->geometry()}));
+        imClock2_->Place(ClockPlace(right.left(), right.bottom() + 1, gifTop,
+                                    {button10_->geometry(), bMode_->geometry()}));
         imClock1_->show();
         imClock2_->show();
-        // At these sizes the clocks reach under the Top Ten and Options
-        // buttons; the buttons stay on top.
+        // Where a clock still reaches under a button, the button stays on
+        // top.
         imClock1_->lower();
         imClock2_->lower();
         menuAnimation_->DrawTimeClock(*imClock1_, renderer_, MenuTime(), true);

@@ -4,6 +4,7 @@
 #include "table/png_image.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace viz::app {
 namespace {
@@ -27,6 +28,24 @@ QRect RadioIndicatorPlace(int leftAnimationRight, int newPlayerLeft, int lastRow
     return QRect(layout::RoundEven(centreX - kRadioIndicatorWidth / 2.0),
                  layout::RoundEven(centreY - kRadioIndicatorHeight / 2.0), kRadioIndicatorWidth,
                  kRadioIndicatorHeight);
+}
+
+QRect ClockPlace(int scrollLeft, int scrollBottom, int animationTop,
+                 const std::vector<QRect>& buttons) {
+    const int gap = animationTop - scrollBottom;
+    QRect place(scrollLeft - 7, scrollBottom + layout::RoundEven(gap / 2.0) - 36, kClockWidth,
+                kClockHeight);
+    int lowestBottom = -1;
+    for (const QRect& button : buttons) {
+        if (button.intersects(place)) {
+            lowestBottom = std::max(lowestBottom, button.bottom() + 1);
+        }
+    }
+    if (lowestBottom >= 0 && animationTop - lowestBottom >= kClockHeight) {
+        place.moveTop(lowestBottom + layout::RoundEven((animationTop - lowestBottom) / 2.0) -
+                      kClockHeight / 2);
+    }
+    return place;
 }
 
 void DrawRadioIndicator(table::TImageControl& control, const table::TTableRenderer& renderer,

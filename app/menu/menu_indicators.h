@@ -8,6 +8,7 @@
 #include "table/resource_access.h"
 
 #include <QRect>
+#include <vector>
 
 namespace viz::app {
 
@@ -21,6 +22,17 @@ inline constexpr int kRadioIndicatorHeight = 125;
 // and the window's bottom.
 QRect RadioIndicatorPlace(int leftAnimationRight, int newPlayerLeft, int lastRowBottom,
                           int clientHeight);
+
+inline constexpr int kClockWidth = 115;
+inline constexpr int kClockHeight = 64;
+
+// A clock's place: left of its scroll picture, in the gap between the
+// scroll's bottom and the GIF animation's top. When that place would lie
+// under one of the menu buttons beside it, the clock moves down into the gap
+// between the lowest of those buttons and the animation, if it fits there;
+// otherwise it keeps its place and the buttons stay on top of it.
+QRect ClockPlace(int scrollLeft, int scrollBottom, int animationTop,
+                 const std::vector<QRect>& buttons);
 
 void DrawRadioIndicator(table::TImageControl& control, const table::TTableRenderer& renderer,
                         const table::TResources& resources, RadioState state);
