@@ -3,6 +3,7 @@
 // and the place a player's figure takes. Texts are Windows-1251 bytes.
 
 #include "online/chat/wxl_record.h"
+#include "online/tournament/tournament_records.h"
 
 #include <optional>
 #include <string>
@@ -28,9 +29,30 @@ std::string PlaceBody(LeaderBoard board, int value);
 // a record that stops early, leaves the rest of that row at its defaults.
 TBoardRows ParseTournamentTopTen(std::string_view reply);
 
+// The tournament table service. Every request may fail (nullopt, or
+// SeatResult::Refused for a seat request that did not complete).
 class TournamentTableService {
 public:
     virtual ~TournamentTableService() = default;
+    // The ten tables ("readtable310"); tables without a record keep their
+    // defaults.
+    virtual std::optional<TTables> ReadTables() { return std::nullopt; }
+    // The server's state and information text ("serverinforead").
+    virtual std::optional<TServerInfo> ReadServerInfo() { return std::nullopt; }
+    // Takes, leaves or releases seat `seat` (1..3) of table `table` (1..10)
+    // with `client` ("client3on<seat>").
+    virtual SeatResult SetSeat(int /*table*/, int /*seat*/, SeatAction /*action*/,
+                               const TWxlClient& /*client*/) {
+        return SeatResult::Refused;
+    }
+    // The player on seat `seat` of table `table` ("readclient<seat>").
+    virtual std::optional<TWxlClient> ReadClient(int /*table*/, int /*seat*/) {
+        return std::nullopt;
+    }
+    // The standing of the player called `nick` ("readrating91").
+    virtual std::optional<TStanding> ReadStanding(const std::string& /*nick*/) {
+        return std::nullopt;
+    }
     // The ten leaders of a board; nullopt when the request failed.
     virtual std::optional<TBoardRows> ReadTopTen(LeaderBoard board) = 0;
     // The place `value` takes on a board; nullopt when the request failed or
