@@ -2,34 +2,19 @@
 // (PBKDF2 at the stored iteration count, which sets what a sign-in costs),
 // a sign-in through the route on SQLite, and the account Top 10.
 
+#include "bench_server.h"
 #include "server/account/account_routes.h"
 #include "server/account/password_hash.h"
-#include "server/core/route_table.h"
-#include "server/storage/migrations.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
 using namespace viz::server;
 
-struct TAccountServer {
-    QTemporaryDir Folder;
-    std::unique_ptr<storage::TDatabase> Database;
-    TRouteTable Routes;
-
+struct TAccountServer : bench::TBenchServer {
     TAccountServer() {
-        std::string error;
-        Database = storage::OpenServerDatabase(
-            "sqlite:" + Folder.path().toStdString() + "/bench.sqlite", error);
-        if (!Database) {
-            throw std::runtime_error(error);
-        }
         account::TAccountOptions options;
         options.PicturesDir = Folder.path().toStdString() + "/pictures";
         options.FailedSignInBurst = 1'000'000;
@@ -40,15 +25,8 @@ struct TAccountServer {
                  "&dater=01.01.2026&R01=xxx&R02=xxx&R03=xxx&R04=0&R05=0&R06=0");
         }
     }
-    ~TAccountServer() { Routes = TRouteTable(); }
-
-    TServiceReply Post(const std::string& body) {
-        TServiceRequest request;
-        request.Method = "POST";
-        request.Path = "account.php";
-        request.Body = body;
-        request.Peer = "127.0.0.1";
-        return Routes.Find("account.php")->Handler(request);
+    TServiceReply Post(const std::string& body) const {
+        return TBenchServer::Post("account.php", body);
     }
 };
 
@@ -77,11 +55,3 @@ void BM_AccountTopTen(benchmark::State& state) {
 BENCHMARK(BM_AccountTopTen);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,49 +2,28 @@
 // one request costs the server's single thread on SQLite, from the ready
 // reply and when the board must be read again.
 
+#include "bench_server.h"
 #include "server/admin/admin_commands.h"
-#include "server/core/route_table.h"
-#include "server/storage/migrations.h"
 #include "server/world/board_store.h"
 #include "server/world/world_routes.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
 using namespace viz::server;
 
-struct TSeededServer {
-    QTemporaryDir Folder;
-    std::unique_ptr<storage::TDatabase> Database;
-    TRouteTable Routes;
-
+struct TSeededServer : bench::TBenchServer {
     TSeededServer() {
-        std::string error;
-        Database = storage::OpenServerDatabase(
-            "sqlite:" + Folder.path().toStdString() + "/bench.sqlite", error);
-        if (!Database) {
-            throw std::runtime_error(error);
-        }
         QString output;
         QTextStream out(&output);
         admin::RunAdminCommand({"seed-board", "811", "1000"}, *Database, out);
         world::RegisterWorldRoutes(Routes, *Database);
     }
-    ~TSeededServer() { Routes = TRouteTable(); }
-
-    TServiceReply Post(const std::string& body) {
-        TServiceRequest request;
-        request.Method = "POST";
-        request.Path = "wtgames.php";
-        request.Body = body;
-        return Routes.Find("wtgames.php")->Handler(request);
+    TServiceReply Post(const std::string& body) const {
+        return TBenchServer::Post("wtgames.php", body);
     }
 };
 
@@ -77,11 +56,3 @@ void BM_BoardAroundPlayer(benchmark::State& state) {
 BENCHMARK(BM_BoardAroundPlayer);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
