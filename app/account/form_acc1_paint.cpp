@@ -24,18 +24,6 @@ using namespace layout;
 
 namespace {
 
-const char* LampPicture(profile::TLamp lamp) {
-    switch (lamp) {
-    case profile::TLamp::Green:
-        return "LampG24";
-    case profile::TLamp::Yellow:
-        return "LampY24";
-    case profile::TLamp::Red:
-        break;
-    }
-    return "LampR24";
-}
-
 struct TColours {
     QColor Title, Label, Value, Link, Warning, Rule, Own;
 };
@@ -134,7 +122,7 @@ void TFAcc1::PaintMyAccount(QPainter& p, const QRect& area) {
 
     const auto lamp = [&](profile::TLamp state, int y) {
         p.drawImage(QRect(kLampX, y + 1, 24, 24),
-                    windows::BuiltinPicture(context_, LampPicture(state)));
+                    windows::BuiltinPicture(context_, profile::LampPicture(state)));
     };
     lamp(nickLamp_, kNickY);
     lamp(pwLamp_, kPasswordY);

@@ -46,18 +46,6 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const char* LampPicture(profile::TLamp lamp) {
-    switch (lamp) {
-    case profile::TLamp::Green:
-        return "LampG24";
-    case profile::TLamp::Yellow:
-        return "LampY24";
-    case profile::TLamp::Red:
-        break;
-    }
-    return "LampR24";
-}
-
 } // namespace
 
 QString PassportCaption(int language) {
@@ -238,7 +226,7 @@ void TFormServerInfo::PaintContent(QPainter& p) {
     }
     const auto lamp = [&](profile::TLamp state, int dy) {
         p.drawImage(QRect(kLampX, top_ + dy + 2, 24, 24),
-                    windows::BuiltinPicture(context_, LampPicture(state)));
+                    windows::BuiltinPicture(context_, profile::LampPicture(state)));
     };
     lamp(nickLamp_, 0);
     lamp(cityLamp_, kRowStep);

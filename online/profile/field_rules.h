@@ -12,6 +12,19 @@ namespace viz::online::profile {
 
 enum class TLamp { Red, Yellow, Green };
 
+// The 24 x 24 lamp picture of a state: "LampR24", "LampY24" or "LampG24".
+constexpr const char* LampPicture(TLamp lamp) {
+    switch (lamp) {
+    case TLamp::Green:
+        return "LampG24";
+    case TLamp::Yellow:
+        return "LampY24";
+    case TLamp::Red:
+        break;
+    }
+    return "LampR24";
+}
+
 inline constexpr int kNickMax = 12;
 inline constexpr int kCityMax = 15;
 inline constexpr int kPasswordMax = 12;
