@@ -1,36 +1,107 @@
 #include "online/tournament/http_tournament_table_service.h"
 
+#include "online/tournament/tournament_requests.h"
+
 namespace viz::online::tournament {
 namespace {
 
-// The leader board read waits at most this long for a byte of the reply.
+// The list reads (tables, leader boards) wait at most this long for a byte of
+// the reply.
 constexpr long kReadTimeoutMs = 3000;
+
+bool ValidSeat(int table, int seat) {
+    return table >= 1 && table <= kTableCount && seat >= 1 && seat <= kSeatsPerTable;
+}
 
 } // namespace
 
-std::optional<TBoardRows> HttpTournamentTableService::ReadTopTen(LeaderBoard board) {
+std::optional<std::string> HttpTournamentTableService::PostRaw(const std::string& body) {
     const std::string address = address_ ? address_() : std::string();
     if (address.empty()) {
         return std::nullopt;
     }
-    client_.SetReadTimeout(kReadTimeoutMs);
-    const http::THttpReply reply = client_.PostFields(address, TopTenFields(board));
+    http::THttpReply reply = client_.PostRaw(address, body);
     if (!reply.Ok) {
         return std::nullopt;
     }
-    return ParseTournamentTopTen(reply.Body);
+    return std::move(reply.Body);
+}
+
+std::optional<std::string> HttpTournamentTableService::PostFields(const std::string& fields) {
+    const std::string address = address_ ? address_() : std::string();
+    if (address.empty()) {
+        return std::nullopt;
+    }
+    http::THttpReply reply = client_.PostFields(address, fields);
+    if (!reply.Ok) {
+        return std::nullopt;
+    }
+    return std::move(reply.Body);
+}
+
+std::optional<TTables> HttpTournamentTableService::ReadTables() {
+    client_.SetReadTimeout(kReadTimeoutMs);
+    const auto reply = PostFields(ReadTablesFields());
+    if (!reply) {
+        return std::nullopt;
+    }
+    return ReadTablesReply(*reply);
+}
+
+std::optional<TServerInfo> HttpTournamentTableService::ReadServerInfo() {
+    const auto reply = PostFields(ServerInfoFields());
+    if (!reply) {
+        return std::nullopt;
+    }
+    return ReadServerInfoReply(*reply);
+}
+
+SeatResult HttpTournamentTableService::SetSeat(int table, int seat, SeatAction action,
+                                               const TWxlClient& client) {
+    if (!ValidSeat(table, seat)) {
+        return SeatResult::Refused;
+    }
+    const auto reply = PostRaw(SetSeatBody(table, seat, action, client));
+    if (!reply) {
+        return SeatResult::Refused;
+    }
+    return ReadSetSeatReply(*reply);
+}
+
+std::optional<TWxlClient> HttpTournamentTableService::ReadClient(int table, int seat) {
+    if (!ValidSeat(table, seat)) {
+        return std::nullopt;
+    }
+    const auto reply = PostFields(ReadClientFields(table, seat));
+    if (!reply) {
+        return std::nullopt;
+    }
+    return ReadClientReply(*reply);
+}
+
+std::optional<TStanding> HttpTournamentTableService::ReadStanding(const std::string& nick) {
+    const auto reply = PostRaw(ReadStandingBody(nick));
+    if (!reply) {
+        return std::nullopt;
+    }
+    return ReadStandingReply(*reply);
+}
+
+std::optional<TBoardRows> HttpTournamentTableService::ReadTopTen(LeaderBoard board) {
+    client_.SetReadTimeout(kReadTimeoutMs);
+    const auto reply = PostFields(TopTenFields(board));
+    if (!reply) {
+        return std::nullopt;
+    }
+    return ParseTournamentTopTen(*reply);
 }
 
 std::optional<int> HttpTournamentTableService::ReadPlace(LeaderBoard board, int value) {
-    const std::string address = address_ ? address_() : std::string();
-    if (address.empty()) {
+    const auto reply = PostRaw(PlaceBody(board, value));
+    if (!reply) {
         return std::nullopt;
     }
-    const http::THttpReply reply = client_.PostRaw(address, PlaceBody(board, value));
-    if (!reply.Ok) {
-        return std::nullopt;
-    }
-    return NumberAfterLastDollar(reply.Body);
+    return NumberAfterLastDollar(*reply);
 }
 
 } // namespace viz::online::tournament

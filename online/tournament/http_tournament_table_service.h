@@ -6,6 +6,7 @@
 #include "online/tournament/tournament_top_ten.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace viz::online::tournament {
@@ -16,10 +17,22 @@ public:
     HttpTournamentTableService(http::HttpClient& client, std::function<std::string()> address)
         : client_(client), address_(std::move(address)) {}
 
+    std::optional<TTables> ReadTables() override;
+    std::optional<TServerInfo> ReadServerInfo() override;
+    // A table outside 1..10 or a seat outside 1..3 is refused without a
+    // request.
+    SeatResult SetSeat(int table, int seat, SeatAction action, const TWxlClient& client) override;
+    std::optional<TWxlClient> ReadClient(int table, int seat) override;
+    std::optional<TStanding> ReadStanding(const std::string& nick) override;
     std::optional<TBoardRows> ReadTopTen(LeaderBoard board) override;
     std::optional<int> ReadPlace(LeaderBoard board, int value) override;
 
 private:
+    // The reply of a raw or a field post; nullopt when there is no address
+    // or the post did not complete.
+    std::optional<std::string> PostRaw(const std::string& body);
+    std::optional<std::string> PostFields(const std::string& fields);
+
     http::HttpClient& client_;
     std::function<std::string()> address_;
 };
