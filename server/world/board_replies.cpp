@@ -6,8 +6,13 @@
 #include <charconv>
 
 namespace viz::server::world {
+namespace {
 
-std::string BoardListReply(const std::vector<TPlacedRow>& rows) {
+constexpr int kChatBoard = 100;
+
+} // namespace
+
+std::string BoardListReply(const std::vector<TPlacedRow>& rows, bool chatBoard) {
     std::string reply;
     reply.reserve(rows.size() * 64);
     for (const TPlacedRow& placed : rows) {
@@ -21,8 +26,8 @@ std::string BoardListReply(const std::vector<TPlacedRow>& rows) {
             .Text(row.City)
             .Text(row.R07)
             .Text(row.R08)
-            .Text(row.R09)
-            .Text(row.R10)
+            .Text(chatBoard ? row.R10 : row.R09)
+            .Text(chatBoard ? row.R09 : row.R10)
             .End();
     }
     return reply;
@@ -92,9 +97,9 @@ std::optional<std::string> TBoardReplies::TopTen(int board) {
             return std::nullopt;
         }
         if (listener_ == 0) {
-            return BoardListReply(*rows);
+            return BoardListReply(*rows, board == kChatBoard);
         }
-        found->second.TopTen = BoardListReply(*rows);
+        found->second.TopTen = BoardListReply(*rows, board == kChatBoard);
     }
     return found->second.TopTen;
 }
@@ -127,7 +132,7 @@ std::optional<std::string> TBoardReplies::Around(int board, std::string_view nic
     if (!rows) {
         return std::nullopt;
     }
-    return BoardListReply(*rows);
+    return BoardListReply(*rows, board == kChatBoard);
 }
 
 std::optional<std::vector<long long>> TBoardReplies::Insert(const std::vector<TNewBoardRow>& rows) {

@@ -24,7 +24,10 @@ namespace viz::server::world {
 
 // The reply of a list read: one "$<place> <rid> <score> <nick> <country>
 // <city> <r07> <r08> <r09> <r10>*" record per row, every token present.
-std::string BoardListReply(const std::vector<TPlacedRow>& rows);
+// A chat message is posted with its text as R9 and its stamp as R10 and kept
+// so; the chat board lists the stamp first and the text last, as the game
+// reads them (the stamp in the message's header, the text below it).
+std::string BoardListReply(const std::vector<TPlacedRow>& rows, bool chatBoard = false);
 
 class TBoardReplies {
 public:

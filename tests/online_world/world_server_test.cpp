@@ -80,7 +80,9 @@ TEST_F(WorldServerTest, ChatMessagesAreNumberedAndListedNewestFirst) {
     const auto after = chat_.ReadChatBoard();
     ASSERT_TRUE(after);
     EXPECT_EQ((*after)[0].Nick, "Bob");
-    EXPECT_EQ((*after)[0].R09, "Hi_Anna");
+    // The stamp heads the message, the text is below it.
+    EXPECT_EQ((*after)[0].R09, "10_01");
+    EXPECT_EQ((*after)[0].R10, "Hi_Anna");
     EXPECT_EQ((*after)[1].Nick, "Anna");
     EXPECT_GT((*after)[0].Score, (*after)[1].Score);
 }

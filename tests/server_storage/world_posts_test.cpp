@@ -131,7 +131,9 @@ TEST_P(WorldPostsTest, ChatMessagesGetServerNumbersAndListNewestFirst) {
     }));
     EXPECT_EQ(ListColumn(list, 4), (std::vector<std::string>{"Cid", "Bob", "Ann"}));
     EXPECT_EQ(ListColumn(list, 3), (std::vector<std::string>{std::to_string(*third), b, a}));
-    EXPECT_EQ(ListColumn(list, 9), (std::vector<std::string>{"late", "hi_all", "hello"}));
+    // The stamp is listed before the text.
+    EXPECT_EQ(ListColumn(list, 10), (std::vector<std::string>{"late", "hi_all", "hello"}));
+    EXPECT_EQ(ListColumn(list, 9).front(), "stamp");
 }
 
 TEST_P(WorldPostsTest, AChatTextThatWouldBreakTheListIsMadeHarmless) {
@@ -140,7 +142,7 @@ TEST_P(WorldPostsTest, AChatTextThatWouldBreakTheListIsMadeHarmless) {
     const auto records = ListRecords(Send("gid=100").Body);
     ASSERT_EQ(records.size(), 1u);
     ASSERT_EQ(records[0].size(), 10u);
-    EXPECT_EQ(records[0][8], "a_b_c_d_e_g");
+    EXPECT_EQ(records[0][9], "a_b_c_d_e_g");
 }
 
 TEST_P(WorldPostsTest, ChatPostsAreLimitedPerNickAndPerAddress) {
