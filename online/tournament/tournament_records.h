@@ -57,15 +57,14 @@ struct TServerInfo {
 };
 
 // The player's tournament standing ("readrating"); Score is -1 when the
-// reply held none. A reply may stop before the games or the rating: KonRead
-// and RatingRead say whether they were read, and the player's own figures
-// stand where they were not.
+// reply held none. A reply may stop before the games or the rating: it then
+// clears HasKon or HasRating, and the player's own figures stand there.
 struct TStanding {
     std::int32_t Score = -1;
     std::int32_t Kon = 0;
     std::int32_t Rating = 0;
-    bool KonRead = false;
-    bool RatingRead = false;
+    bool HasKon = true;
+    bool HasRating = true;
 
     bool operator==(const TStanding&) const = default;
 };

@@ -197,8 +197,8 @@ std::optional<TStanding> ReadStandingReply(std::string_view reply) {
     TStanding standing;
     TTokens tokens(FirstRecord(reply));
     tokens.Number(1, standing.Score);
-    standing.KonRead = tokens.Number(2, standing.Kon);
-    standing.RatingRead = tokens.Number(3, standing.Rating);
+    standing.HasKon = tokens.Number(2, standing.Kon);
+    standing.HasRating = tokens.Number(3, standing.Rating);
     if (!tokens.Ok()) {
         return std::nullopt;
     }
@@ -207,10 +207,10 @@ std::optional<TStanding> ReadStandingReply(std::string_view reply) {
 
 void ApplyStanding(const TStanding& standing, TWxlClient& client) {
     client.Score = standing.Score;
-    if (standing.KonRead) {
+    if (standing.HasKon) {
         client.Kon = standing.Kon;
     }
-    if (standing.RatingRead) {
+    if (standing.HasRating) {
         client.Rating = standing.Rating;
     }
 }

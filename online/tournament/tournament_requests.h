@@ -50,7 +50,7 @@ SeatResult ReadSetSeatReply(std::string_view reply);
 std::optional<TWxlClient> ReadClientReply(std::string_view reply);
 
 // The first record (first "$" to the next "$" or the end): token 1 Score
-// (-1 when absent), 2 Kon, 3 Rating; KonRead and RatingRead say which of the
+// (-1 when absent), 2 Kon, 3 Rating; HasKon and HasRating say which of the
 // last two the reply held.
 std::optional<TStanding> ReadStandingReply(std::string_view reply);
 // The standing on the player's record: the score always, the games and the

@@ -91,8 +91,8 @@ TEST_F(TablesOverHttp, ClientAndStandingReadTheirRecords) {
     ASSERT_TRUE(standing);
     EXPECT_EQ(standing->Score, 433);
     EXPECT_EQ(standing->Kon, 31);
-    EXPECT_TRUE(standing->KonRead);
-    EXPECT_FALSE(standing->RatingRead);
+    EXPECT_TRUE(standing->HasKon);
+    EXPECT_FALSE(standing->HasRating);
 }
 
 TEST_F(TablesOverHttp, FailedPostsAndBadRepliesFail) {

@@ -210,6 +210,12 @@ TEST(TournamentStanding, ScoreIsMinusOneWhenAbsentAndMissingFiguresStand) {
         EXPECT_EQ(player.Kon, c.Kon) << c.Reply;
         EXPECT_EQ(player.Rating, c.Rating) << c.Reply;
     }
+    // A standing written out in full carries all three figures.
+    TWxlClient player;
+    ApplyStanding(TStanding{340, 17, 1510}, player);
+    EXPECT_EQ(player.Score, 340);
+    EXPECT_EQ(player.Kon, 17);
+    EXPECT_EQ(player.Rating, 1510);
 }
 
 } // namespace
