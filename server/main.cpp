@@ -13,8 +13,8 @@
 #include "server/front/stop_signals.h"
 #include "server/public_address/public_address_route.h"
 #include "server/stats/stats_routes.h"
-#include "server/tournament/tournament_routes.h"
 #include "server/storage/migrations.h"
+#include "server/tournament/tournament_routes.h"
 #include "server/world/world_routes.h"
 #include "storage/safe_file.h"
 
@@ -163,7 +163,10 @@ int main(int argc, char** argv) {
     AddPublicAddressRoute(routes);
     world::RegisterWorldRoutes(routes, *database);
     stats::RegisterStatisticsRoutes(routes, *database);
-    tournament::RegisterTournamentRoutes(routes, *database);
+    tournament::TTournamentOptions tournamentOptions;
+    tournamentOptions.Address = config.TournamentAddress;
+    tournamentOptions.BasePort = config.TournamentPort;
+    tournament::RegisterTournamentRoutes(routes, *database, tournamentOptions);
     const auto picturesDir = PicturesFolder(config);
     account::TAccountOptions accountOptions;
     accountOptions.PicturesDir = picturesDir;

@@ -1,6 +1,7 @@
 #include "server/admin/admin_commands.h"
 
 #include "server/account/account_store.h"
+#include "server/admin/tournament_commands.h"
 #include "server/news/news_file.h"
 #include "server/storage/service_text.h"
 #include "server/tournament/tournament_store.h"
@@ -37,7 +38,10 @@ void Usage(QTextStream& out) {
            "  delete-chat <number>        delete the chat message <number>\n"
            "  bar-nick <nick>             refuse every chat post of <nick>\n"
            "  set-standing <nick> <score> <games> <rating> <country> <city> <M|F>\n"
-           "                              set a player's online tournament standing\n";
+           "                              set a player's online tournament standing\n"
+           "  tournament-on | tournament-off\n"
+           "                              show the tournament server on or off in the lobbies\n"
+           "  tournament-info <text...>   set the tournament's information text\n";
 }
 
 // A small deterministic generator, so a seeded board is the same every time.
@@ -245,8 +249,7 @@ int SetStanding(const QStringList& arguments, storage::TDatabase& database, QTex
     standing.City = storage::Cp1251FromStored(arguments[6]);
     standing.Sex = sex == QLatin1String("F") ? 'F' : 'M';
     if (!tournament::TTournamentStore(database).SetStanding(standing)) {
-        out << "cannot set the standing: " << QString::fromStdString(database.LastError())
-            << "\n";
+        out << "cannot set the standing: " << QString::fromStdString(database.LastError()) << "\n";
         return 1;
     }
     out << Nick(arguments[1]) << ": score " << standing.Score << ", games " << standing.Kon
@@ -274,6 +277,11 @@ int RunAdminCommand(const QStringList& arguments, storage::TDatabase& database, 
         code = BarChatNick(arguments, database, out);
     } else if (command == QLatin1String("set-standing")) {
         code = SetStanding(arguments, database, out);
+    } else if (IsTournamentCommand(command)) {
+        code = RunTournamentCommand(arguments, database, out);
+        if (code == 2) {
+            Usage(out);
+        }
     } else if (command == QLatin1String("help") || command == QLatin1String("--help")) {
         Usage(out);
         code = 0;

@@ -16,6 +16,9 @@
 //   bar-nick <nick>             refuses every chat post of a nick
 //   set-standing <nick> <score> <games> <rating> <country> <city> <M|F>
 //                               sets a player's online tournament standing
+//   tournament-on | tournament-off
+//                               shows the tournament server on or off
+//   tournament-info <text...>   sets the tournament's information text
 
 #include "server/storage/database.h"
 

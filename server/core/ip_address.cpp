@@ -48,6 +48,18 @@ bool TIpAddress::IsIpv4() const {
     return std::equal(MappedPrefix.begin(), MappedPrefix.end(), bytes_.begin());
 }
 
+bool TIpAddress::IsLocalNetwork() const {
+    if (IsIpv4()) {
+        const std::uint8_t a = bytes_[12];
+        const std::uint8_t b = bytes_[13];
+        return a == 127 || a == 10 || (a == 172 && (b & 0xF0) == 16) || (a == 192 && b == 168) ||
+               (a == 169 && b == 254);
+    }
+    constexpr std::array<std::uint8_t, 16> loopback{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    return bytes_ == loopback || (bytes_[0] & 0xFE) == 0xFC ||
+           (bytes_[0] == 0xFE && (bytes_[1] & 0xC0) == 0x80);
+}
+
 std::string TIpAddress::ToString() const {
     char buffer[INET6_ADDRSTRLEN] = {};
     if (IsIpv4())

@@ -18,6 +18,10 @@ public:
     static std::optional<TIpAddress> Parse(std::string_view text);
 
     bool IsIpv4() const; // also an IPv4-mapped IPv6 address
+    // Loopback (127/8, ::1), private (10/8, 172.16/12, 192.168/16, fc00::/7)
+    // or link-local (169.254/16, fe80::/10): an address of the machine or of
+    // a home or office network, never one the internet sees.
+    bool IsLocalNetwork() const;
     std::string ToString() const;
 
     bool operator==(const TIpAddress&) const = default;

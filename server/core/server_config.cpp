@@ -124,6 +124,13 @@ const std::map<std::string, TApply, std::less<>>& Appliers() {
                  config.TrustedProxies.push_back(address->ToString());
              return address.has_value();
          }},
+        {"tournament",
+         [](TServerConfig& config, std::string_view value) {
+             const auto address = ParseTournamentAddress(value);
+             if (address)
+                 std::tie(config.TournamentAddress, config.TournamentPort) = *address;
+             return address.has_value();
+         }},
         {"pause-world", Flag(&TServerConfig::PauseWorld)},
         {"pause-chat", Flag(&TServerConfig::PauseChat)},
         {"max-body", Size(&TServerConfig::MaxBodyBytes, 1024, 64 * 1024 * 1024)},
@@ -202,6 +209,19 @@ std::vector<std::string> ApplySettings(TServerConfig& config, const std::vector<
             errors.push_back(std::move(*error));
     }
     return errors;
+}
+
+std::optional<std::pair<std::string, std::uint16_t>> ParseTournamentAddress(std::string_view text) {
+    constexpr long long kLastTable = 9; // table 10's port is table 1's + 9
+    const auto colon = text.rfind(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    const auto address = TIpAddress::Parse(text.substr(0, colon));
+    const auto port = ParseWhole(text.substr(colon + 1), 1, 65535 - kLastTable);
+    if (!address || !address->IsIpv4() || text.substr(0, colon).find(':') != std::string::npos ||
+        address->ToString() == "0.0.0.0" || !port)
+        return std::nullopt;
+    return std::make_pair(address->ToString(), static_cast<std::uint16_t>(*port));
 }
 
 std::optional<std::pair<std::string, std::uint16_t>> ParseListenAddress(std::string_view text) {

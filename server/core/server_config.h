@@ -25,6 +25,10 @@ struct TServerConfig {
     std::vector<std::string> TrustedProxies;
     bool PauseWorld = false;
     bool PauseChat = false;
+    // The tournament game server as the table records publish it: its IPv4
+    // address and table 1's port (table t on TournamentPort + t - 1).
+    std::string TournamentAddress = "127.0.0.1";
+    std::uint16_t TournamentPort = 25701;
 
     // Limits of the HTTP front. A member's picture (48 KiB) travels as
     // base64 text of 64 KiB with the other fields of its request.
@@ -66,6 +70,10 @@ std::optional<std::string> ApplySetting(TServerConfig& config, const TSetting& s
 // on the command line replace those of the file. Returns every error found.
 std::vector<std::string> ApplySettings(TServerConfig& config, const std::vector<TSetting>& file,
                                        const std::vector<TSetting>& commandLine);
+
+// "A.B.C.D:PORT" for --tournament: an IPv4 address other than 0.0.0.0 and a
+// port from which all ten tables' ports (PORT .. PORT + 9) are valid.
+std::optional<std::pair<std::string, std::uint16_t>> ParseTournamentAddress(std::string_view text);
 
 // "HOST:PORT", "[IPv6]:PORT": the host (without brackets) and the port.
 std::optional<std::pair<std::string, std::uint16_t>> ParseListenAddress(std::string_view text);

@@ -32,6 +32,10 @@ constexpr TOptionText Options[] = {
     {"tls-key", "PEM private key of the certificate.", "file"},
     {"trusted-proxy", "Address of a reverse proxy whose X-Forwarded-For is believed (repeatable).",
      "address"},
+    {"tournament",
+     "IPv4 address and table 1's port of the tournament game server, as the table service "
+     "publishes them (default 127.0.0.1:25701; tables 1-10 on ports 25701-25710).",
+     "address:port"},
     {"pause-world", "Tell clients the World Top Ten is paused.", nullptr},
     {"pause-chat", "Tell clients the chat is paused.", nullptr},
     {"max-body", "Largest request body in bytes (default 98304).", "bytes"},

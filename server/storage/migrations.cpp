@@ -191,6 +191,18 @@ const std::vector<TMigration>& ServerMigrations() {
              "CREATE INDEX tournament_players_rating ON tournament_players (gid, rating)",
              "CREATE INDEX tournament_players_kon ON tournament_players (gid, kon)",
          }},
+        {5,
+         "Online tournament server state",
+         {
+             // Per game: whether the tournament server is on and the
+             // information text the lobbies show; no row means on with the
+             // built-in welcome.
+             "CREATE TABLE tournament_server ("
+             " gid INTEGER PRIMARY KEY,"
+             " server_on INTEGER NOT NULL,"
+             " info TEXT NOT NULL,"
+             " changed_at BIGINT NOT NULL)",
+         }},
     };
     return migrations;
 }

@@ -3,10 +3,11 @@
 #include "server/core/form_fields.h"
 #include "server/storage/service_text.h"
 #include "server/tournament/tournament_store.h"
+#include "server/tournament/tournament_table_requests.h"
 
 #include <charconv>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,11 @@ namespace viz::server::tournament {
 namespace {
 
 struct TTournamentService {
+    explicit TTournamentService(storage::TDatabase& database) : Store(database) {}
+
     TTournamentStore Store;
-    std::set<int> Games;
+    // Each game's tables and their requests.
+    std::map<int, std::unique_ptr<TTableService>> Games;
 };
 
 // A request key "<prefix><kind><game code>", e.g. "top10s91".
@@ -81,6 +85,13 @@ TServiceReply HandleTournamentRequest(TTournamentService& service, const TServic
     if (fields.All().empty()) {
         return TServiceReply::Error(400, "bad tournament request");
     }
+    if (const std::optional<int> gid = TableRequestGame(fields)) {
+        const auto game = service.Games.find(*gid);
+        if (game == service.Games.end()) {
+            return TServiceReply::Error(400, "unknown game");
+        }
+        return HandleTableRequest(*game->second, fields, request);
+    }
     const std::string& name = fields.All().front().first;
     for (const std::string_view prefix : {"top10", "place"}) {
         const std::optional<TBoardKey> key = ReadBoardKey(name, prefix);
@@ -101,13 +112,26 @@ std::vector<int> DefaultTournamentGames() {
     return {91};
 }
 
-void RegisterTournamentRoutes(TRouteTable& routes, storage::TDatabase& database,
-                              std::vector<int> games) {
-    auto service = std::make_shared<TTournamentService>(
-        TTournamentService{TTournamentStore(database), std::set<int>(games.begin(), games.end())});
-    routes.Add("tables.php", TRouteTable::Kind::Read, [service](const TServiceRequest& request) {
-        return HandleTournamentRequest(*service, request);
-    });
+std::map<int, std::shared_ptr<TTournamentTables>>
+RegisterTournamentRoutes(TRouteTable& routes, storage::TDatabase& database,
+                         const TTournamentOptions& options) {
+    auto service = std::make_shared<TTournamentService>(database);
+    std::map<int, std::shared_ptr<TTournamentTables>> tables;
+    for (const int gid : options.Games) {
+        auto gameTables = std::make_shared<TTournamentTables>(options.Now);
+        service->Games[gid] = std::make_unique<TTableService>(database, gid, options.Address,
+                                                              options.BasePort, gameTables);
+        tables[gid] = std::move(gameTables);
+    }
+    routes.Add(
+        "tables.php",
+        [](const TServiceRequest& request) {
+            return IsSeatRequest(TFormFields::FromRawBody(request.Body));
+        },
+        [service](const TServiceRequest& request) {
+            return HandleTournamentRequest(*service, request);
+        });
+    return tables;
 }
 
 } // namespace viz::server::tournament

@@ -2,9 +2,11 @@
 
 #include "server/core/nick.h"
 #include "server/storage/service_text.h"
+#include "server/storage/transaction.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace viz::server::tournament {
 namespace {
@@ -33,7 +35,34 @@ constexpr std::string_view kUpsert =
 constexpr std::size_t kNickLength = 20;
 constexpr std::size_t kTextLength = 40;
 
+constexpr std::string_view kFigures = "SELECT score, kon, rating FROM tournament_players"
+                                      " WHERE gid = ? AND nick_key = ?";
+
+constexpr long long kRatingLimit = 9999;
+
+// a / b rounded to the nearest integer, halves to even (b > 0).
+long long DivideHalfEven(long long a, long long b) {
+    long long quotient = a / b;
+    long long remainder = a % b;
+    if (remainder < 0) {
+        remainder += b;
+        --quotient;
+    }
+    if (2 * remainder > b || (2 * remainder == b && quotient % 2 != 0)) {
+        ++quotient;
+    }
+    return quotient;
+}
+
 } // namespace
+
+long long TournamentRatingAfter(long long konBefore, long long ratingBefore, long long result) {
+    if (konBefore < 0) {
+        konBefore = 0;
+    }
+    const long long rating = DivideHalfEven(konBefore * ratingBefore + 10 * result, konBefore + 1);
+    return std::clamp(rating, -kRatingLimit, kRatingLimit);
+}
 
 bool IsBoardKind(char kind) {
     return kind == 's' || kind == 'r' || kind == 'k';
@@ -85,6 +114,48 @@ std::optional<long long> TTournamentStore::Place(int gid, char kind, long long v
         return std::nullopt;
     }
     return higher->toLongLong() + 1;
+}
+
+std::optional<TFigures> TTournamentStore::Figures(int gid, std::string_view nick) {
+    QSqlQuery* query = nullptr;
+    const std::string key = NickKey(storage::NeutralText(nick, kNickLength));
+    if (!database_.Run(kFigures, {gid, QString::fromStdString(key)}, &query)) {
+        return std::nullopt;
+    }
+    TFigures figures;
+    if (query->next()) {
+        figures.Score = query->value(0).toLongLong();
+        figures.Kon = query->value(1).toLongLong();
+        figures.Rating = query->value(2).toLongLong();
+    }
+    query->finish();
+    return figures;
+}
+
+bool TTournamentStore::AddGameResults(int gid, const std::vector<TGameResult>& results) {
+    storage::TTransaction transaction(database_);
+    if (!transaction.Ok()) {
+        return false;
+    }
+    for (const TGameResult& result : results) {
+        const std::optional<TFigures> before = Figures(gid, result.Nick);
+        if (!before) {
+            return false;
+        }
+        TStanding after;
+        after.Gid = gid;
+        after.Nick = result.Nick;
+        after.Score = before->Score + result.Result;
+        after.Kon = before->Kon + 1;
+        after.Rating = TournamentRatingAfter(before->Kon, before->Rating, result.Result);
+        after.Country = result.Country;
+        after.City = result.City;
+        after.Sex = result.Sex;
+        if (!SetStanding(after)) {
+            return false;
+        }
+    }
+    return transaction.Commit();
 }
 
 } // namespace viz::server::tournament

@@ -1,8 +1,8 @@
 #pragma once
 // The online tournament's standings: one row per player and game with the
 // tournament score, games played and rating, and the leader boards read from
-// them. The tournament game server writes the rows; the table service reads
-// them.
+// them. Only the server's own game results (AddGameResults) and the
+// administrator (SetStanding) change them; the table service reads them.
 
 #include "server/storage/database.h"
 
@@ -39,6 +39,27 @@ struct TLeaderRow {
     long long Value = 0;
 };
 
+// A player's tournament figures as the table service lists them.
+struct TFigures {
+    long long Score = 0;
+    long long Kon = 0;
+    long long Rating = 0;
+};
+
+// One seat's part of a finished tournament game.
+struct TGameResult {
+    std::string Nick; // Windows-1251
+    std::string Country;
+    std::string City;
+    char Sex = 'M';
+    int Result = 0; // twice the seat's game total minus the other two totals
+};
+
+// The tournament rating after a game: the running mean of ten times the game
+// results, rounded half to even and kept within -9999..9999 (the club
+// rating's mean of a tenth of the results, in hundredths).
+long long TournamentRatingAfter(long long konBefore, long long ratingBefore, long long result);
+
 class TTournamentStore {
 public:
     explicit TTournamentStore(storage::TDatabase& database) : database_(database) {}
@@ -53,6 +74,14 @@ public:
     // The place a figure takes on a board: one more than the players with a
     // higher one. nullopt when the database fails.
     std::optional<long long> Place(int gid, char kind, long long value);
+    // A player's figures; zeros for a player who has not played yet.
+    // nullopt when the database fails.
+    std::optional<TFigures> Figures(int gid, std::string_view nick);
+    // Adds one game to each player's standing, all or none: score + result,
+    // one more game, the rating moved by TournamentRatingAfter; a new player
+    // joins the tournament with it. Country, city and sex are refreshed.
+    // False when the database fails (then nothing changed).
+    bool AddGameResults(int gid, const std::vector<TGameResult>& results);
 
 private:
     storage::TDatabase& database_;

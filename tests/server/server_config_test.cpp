@@ -79,7 +79,24 @@ INSTANTIATE_TEST_SUITE_P(
         TValueCase{"max-body", "12", false}, TValueCase{"request-timeout", "0", false},
         TValueCase{"request-timeout", "2", true}, TValueCase{"write-rate", "0.5", true},
         TValueCase{"write-rate", "nan", false}, TValueCase{"write-rate", "-1", false},
-        TValueCase{"database", "", false}, TValueCase{"no-such-key", "1", false}));
+        TValueCase{"database", "", false}, TValueCase{"no-such-key", "1", false},
+        TValueCase{"tournament", "203.0.113.5:25701", true},
+        TValueCase{"tournament", "203.0.113.5:65526", true},
+        TValueCase{"tournament", "203.0.113.5:65527", false},
+        TValueCase{"tournament", "203.0.113.5:0", false},
+        TValueCase{"tournament", "0.0.0.0:25701", false},
+        TValueCase{"tournament", "[::1]:25701", false},
+        TValueCase{"tournament", "localhost:25701", false},
+        TValueCase{"tournament", "203.0.113.5", false}));
+
+TEST(ServerConfig, TournamentAddressAndTableOnePort) {
+    TServerConfig config;
+    EXPECT_EQ(config.TournamentAddress, "127.0.0.1");
+    EXPECT_EQ(config.TournamentPort, 25701);
+    ASSERT_FALSE(ApplySetting(config, {"tournament", "203.0.113.5:4000", 0}));
+    EXPECT_EQ(config.TournamentAddress, "203.0.113.5");
+    EXPECT_EQ(config.TournamentPort, 4000);
+}
 
 TEST(ServerConfig, PublicUrlGetsItsTrailingSlash) {
     TServerConfig config;
