@@ -71,7 +71,8 @@ protected:
         std::vector<std::string> texts;
         const std::string list = Call(routes_, "wtgames.php", "gid=100").Body;
         for (const std::string_view record : online::http::ReplyRecords(list, '*', 100)) {
-            texts.push_back(online::http::RecordTokens(record, ' ').at(9));
+            // The text is the last token, after the stamp.
+            texts.push_back(online::http::RecordTokens(record, ' ').at(10));
         }
         return texts;
     }
