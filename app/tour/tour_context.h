@@ -51,6 +51,8 @@ struct TTourContext {
     std::function<void()> OpenWorldTopTen;
     // A message box; empty: the program's message box.
     std::function<void(const QString& text)> ShowMessage;
+    // The "Attention" box; empty: the program's Attention box.
+    std::function<void(const QString& text)> ShowAttention;
 };
 
 } // namespace viz::tour

@@ -19,6 +19,7 @@ enum TTourRow : int {
     kRowRating = 217,
     kRowRefresh = 254,
     kRowNo = 1036,
+    kRowLogInToYourAccount = 1044,
     kRowTakeThePlace = 1046,
     kRowFree = 1047,
     kRowServerConnectionError = 1048,

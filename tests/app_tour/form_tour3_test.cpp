@@ -419,3 +419,31 @@ TEST_F(FormTour3Test, TopTenOpensTheTournamentTopTenOrInPurpleTheWorldTopTen) {
 
 } // namespace
 } // namespace viz::tour
+
+namespace viz::tour {
+namespace {
+
+TEST_F(FormTour3Test, TheWindowSpeaksTheChosenLanguage) {
+    settings_.Language = 1;
+    service_.online = false;
+    TTourContext context = Context();
+    TFTour3 window(context);
+    window.show();
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("МИРОВОЙ ОНЛАЙН-ТУРНИР"));
+    EXPECT_EQ(window.SeatButtonAt(1, 1)->text(), QString::fromUtf8("Сервер выключен"));
+    EXPECT_EQ(window.LabelWe()->text(), QString::fromUtf8("Нет связи"));
+    EXPECT_EQ(window.TableButton(4)->toolTip(),
+              QString::fromUtf8("Продолжительность: 3; Быстрая игра: Нет; Без джокеров: Да"));
+}
+
+TEST(TourWords, EveryTextHasACellInEveryLanguage) {
+    for (int language = 0; language < i18n::kLanguageCount; ++language) {
+        for (int text = 0; text <= static_cast<int>(TTourText::NoConnect); ++text) {
+            EXPECT_FALSE(TourText(static_cast<TTourText>(text), i18n::Language(language)).isEmpty())
+                << language << " " << text;
+        }
+    }
+}
+
+} // namespace
+} // namespace viz::tour

@@ -98,7 +98,8 @@ TTourContext TourFixture::Context() {
                         [this] { ++disconnects_; },
                         DrawFlagHook(),
                         [this] { ++worldTopTens_; },
-                        MessageHook()};
+                        MessageHook(),
+                        AttentionHook()};
 }
 
 void TourFixture::WriteArtPack() {
