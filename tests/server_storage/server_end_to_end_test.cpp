@@ -11,6 +11,8 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace viz::server::test {
 namespace {
@@ -37,10 +39,11 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    void Start(const std::string& dataDir = {}) {
+    void Start(const std::string& dataDir = {}, std::vector<std::string> arguments = {}) {
         viz::test::TLocalServerOptions options;
         options.DatabaseUrl = Url();
         options.DataDir = dataDir;
+        options.ExtraArguments = std::move(arguments);
         server_ = std::make_unique<viz::test::TLocalServer>(options);
     }
 
@@ -209,6 +212,34 @@ TEST_P(ServerEndToEndTest, ResultsChatLikesAndNewsThroughTheServer) {
     EXPECT_THAT(page->Body, ::testing::HasSubstr("First news"));
     server_.reset();
     std::filesystem::remove_all(data);
+}
+
+TEST_P(ServerEndToEndTest, TournamentTablesThroughTheServer) {
+    ASSERT_EQ(Admin("tournament-info Spring cup tonight"), 0) << adminOutput_;
+    Start({}, {"--tournament", "203.0.113.5:4000"});
+    ASSERT_EQ(Post("/account.php", "nick=Ann&pw=secret&city=Riga&country1=Latvia&country2=1-021"
+                                   "&sex=F&email=ann@example.org&dater=01.01.2000&R01=x&R02=x"
+                                   "&R03=x&R04=500&R05=7&R06=8")
+                  .Body,
+              "ok");
+
+    EXPECT_EQ(Post("/tables.php", "serverinforead=0&&gid=91").Body, "$Y Spring_cup_tonight");
+    const std::string seat = "client3on1=0&gid=91&num=2&can=1&nick1=Ann&score1=0&kon1=0"
+                             "&rating1=0&country1=Latvia&city1=Riga&sex1=F&ip1=127.0.0.1";
+    EXPECT_EQ(Post("/tables.php", seat).Body, "ok");
+    const auto tables = ListRecords(Post("/tables.php", "readtable310=91&&gid=91").Body);
+    ASSERT_EQ(tables.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(tables[9].begin(), tables[9].begin() + 3),
+              (std::vector<std::string>{"1", "203.0.113.5", "4000"}));
+    EXPECT_EQ(tables[8][6], "Ann");
+    EXPECT_EQ(Post("/tables.php", "readclient1=0&&gid=91&&num=2").Body,
+              "$Ann 0 0 0 Latvia Riga F X");
+
+    // Switched off by the administrator while the server runs.
+    ASSERT_EQ(Admin("tournament-off"), 0) << adminOutput_;
+    EXPECT_EQ(Post("/tables.php", "serverinforead=0&&gid=91").Body, "$N Spring_cup_tonight");
+    EXPECT_EQ(Post("/tables.php", "client3on2=0&gid=91&num=2&can=1&nick2=Bob").Body, "no");
+    EXPECT_EQ(Post("/tables.php", "readrating91=0&nick=Ann").Body, "$0 0 0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, ServerEndToEndTest, ::testing::ValuesIn(TestBackends()),
