@@ -71,7 +71,9 @@ class TTournamentTables {
 public:
     using TClock = std::chrono::steady_clock;
     using TNow = std::function<TClock::time_point()>;
-    // Called for every seat that becomes empty, with its last holder.
+    // Called for every seat that becomes empty, with its last holder. It runs
+    // in the middle of an operation: it may close links, but must not call
+    // back into the tables.
     using TSeatFreed = std::function<void(int table, int seat, const TSeatHolder& holder)>;
 
     // `now` tells the time (the steady clock when empty).
