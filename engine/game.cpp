@@ -211,9 +211,10 @@ void TGame::SetUpDeal(bool continuation, bool countDeal) {
     host_.RedrawTable();
     host_.PlaySound("WTasoKo");
 
-    const bool lanClient = setup_.Mode == GameMode::Lan && setup_.OwnSeat != 1;
+    // Only the copy in seat 1 of a LAN or tournament game begins a deal.
+    const bool netFollower = setup_.Mode != GameMode::Local && setup_.OwnSeat != 1;
     state_.Button7 = {firstDeal ? ButtonCaption::ToBegin : ButtonCaption::ToBeginOfRound,
-                      !lanClient};
+                      !netFollower};
     state_.Button8 = {ButtonCaption::ExitToMenu, false};
     state_.Timer1Interval = 200;
     state_.Timer1Running = false;
@@ -475,7 +476,7 @@ ButtonResult TGame::Button8Click() {
     if (!state_.InGame || !state_.Button8.Enabled) {
         return ButtonResult::Ignored;
     }
-    if (state_.Phase == kPhaseGameOver) {
+    if (state_.Phase == kPhaseGameOver || state_.Phase == kPhaseTournamentHalted) {
         return ButtonResult::ExitToMenu;
     }
     if (state_.Phase == kHumanSeat && state_.DealState == kDealRunning && PlayersWithCards() > 1 &&
@@ -543,6 +544,19 @@ MoveError TGame::MoveFromNetwork(std::span<const TCard> cards) {
     state_.SelectionCount = static_cast<std::uint8_t>(chosen.size());
     ApplyMove(seat, false);
     return MoveError::None;
+}
+
+void TGame::HaltTournament(std::uint8_t phase) {
+    if (!state_.InGame) {
+        return;
+    }
+    state_.GameOver = true;
+    state_.Phase = phase;
+    state_.Timer1Running = false;
+    ClearSelection();
+    state_.Button7.Enabled = false;
+    state_.Button8 = {ButtonCaption::ExitToMenu, true};
+    Controls();
 }
 
 void TGame::EnableExitToMenu() {

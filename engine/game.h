@@ -74,6 +74,10 @@ public:
     MoveError MoveFromNetwork(std::span<const TCard> cards);
     // A tournament copy other than seat 1 may leave once the result arrived.
     void EnableExitToMenu();
+    // A tournament game stopped before its end (a time-out, an opponent
+    // gone, the link lost): the game is over at `phase` (kPhaseTournamentHalted
+    // or kPhaseGameOver) and only "Exit to menu" is left.
+    void HaltTournament(std::uint8_t phase);
 
     // Applies the move in Selection/SelectionCount for `seat` (count 0 = pass).
     void ApplyMove(int seat, bool broadcast);

@@ -6,7 +6,7 @@ namespace viz::net {
 
 bool GameLanTable::MayTake(const GameMessage& message, int position) const {
     const TEngineState& state = game_.State();
-    if (!state.InGame || game_.Setup().Mode != GameMode::Lan) {
+    if (!state.InGame || game_.Setup().Mode == GameMode::Local) {
         return false;
     }
     switch (message.Type) {
