@@ -14,6 +14,8 @@
 #include "server/public_address/public_address_route.h"
 #include "server/stats/stats_routes.h"
 #include "server/storage/migrations.h"
+#include "server/tour_game/tour_game_servers.h"
+#include "server/tournament/tournament_results.h"
 #include "server/tournament/tournament_routes.h"
 #include "server/world/world_routes.h"
 #include "storage/safe_file.h"
@@ -29,7 +31,9 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -166,7 +170,8 @@ int main(int argc, char** argv) {
     tournament::TTournamentOptions tournamentOptions;
     tournamentOptions.Address = config.TournamentAddress;
     tournamentOptions.BasePort = config.TournamentPort;
-    tournament::RegisterTournamentRoutes(routes, *database, tournamentOptions);
+    const auto tournamentTables =
+        tournament::RegisterTournamentRoutes(routes, *database, tournamentOptions);
     const auto picturesDir = PicturesFolder(config);
     account::TAccountOptions accountOptions;
     accountOptions.PicturesDir = picturesDir;
@@ -201,6 +206,28 @@ int main(int argc, char** argv) {
                                    config.ListenHost,
                                    *port,
                                    {config.PauseWorld, config.PauseChat}});
+
+        // The tournament's game links, for the first game the tables serve.
+        tournament::TTournamentStore standings(*database);
+        std::unique_ptr<tour_game::TTourGameServers> tourGames;
+        if (!tournamentTables.empty()) {
+            const auto& [gid, tables] = *tournamentTables.begin();
+            tour_game::TTableGameOptions tableOptions;
+            tableOptions.ComputerSeats = std::chrono::seconds(config.ComputerSeatsSeconds);
+            tableOptions.Log = WriteLogLine;
+            tableOptions.Record = [&standings, gid = gid, tables = tables](
+                                      int table, const std::array<int, 3>& results) {
+                const auto recorded = tournament::RecordGame(*tables, standings, gid, table, results);
+                if (recorded != tournament::TRecordResult::Recorded)
+                    WriteLogLine("tournament table " + std::to_string(table) +
+                                 ": the game's results were not recorded");
+            };
+            tourGames = std::make_unique<tour_game::TTourGameServers>(tables, tableOptions);
+            for (const auto& failure : tourGames->Listen(
+                     QHostAddress(QString::fromStdString(config.TournamentAddress)),
+                     config.TournamentPort))
+                WriteLogLine("vizovu3-server: " + failure);
+        }
 
         TStopSignals stop;
         if (!stop.IsValid())

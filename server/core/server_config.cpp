@@ -131,6 +131,7 @@ const std::map<std::string, TApply, std::less<>>& Appliers() {
                  std::tie(config.TournamentAddress, config.TournamentPort) = *address;
              return address.has_value();
          }},
+        {"computer-seats", Whole(&TServerConfig::ComputerSeatsSeconds, 0, 3600)},
         {"pause-world", Flag(&TServerConfig::PauseWorld)},
         {"pause-chat", Flag(&TServerConfig::PauseChat)},
         {"max-body", Size(&TServerConfig::MaxBodyBytes, 1024, 64 * 1024 * 1024)},

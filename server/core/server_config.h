@@ -29,6 +29,9 @@ struct TServerConfig {
     // address and table 1's port (table t on TournamentPort + t - 1).
     std::string TournamentAddress = "127.0.0.1";
     std::uint16_t TournamentPort = 25701;
+    // Seconds a player in seat 1 waits before computer players take the
+    // empty seats of his table; 0: never (computer seats are off).
+    int ComputerSeatsSeconds = 0;
 
     // Limits of the HTTP front. A member's picture (48 KiB) travels as
     // base64 text of 64 KiB with the other fields of its request.

@@ -36,6 +36,10 @@ constexpr TOptionText Options[] = {
      "IPv4 address and table 1's port of the tournament game server, as the table service "
      "publishes them (default 127.0.0.1:25701; tables 1-10 on ports 25701-25710).",
      "address:port"},
+    {"computer-seats",
+     "Seconds after which computer players take the empty seats of a tournament table whose "
+     "seat 1 is connected (default 0: off).",
+     "seconds"},
     {"pause-world", "Tell clients the World Top Ten is paused.", nullptr},
     {"pause-chat", "Tell clients the chat is paused.", nullptr},
     {"max-body", "Largest request body in bytes (default 98304).", "bytes"},
