@@ -227,6 +227,7 @@ void TForm1::FormCreate() {
     lan_->SetNoticeHandler([this](const net::LanNotice& notice) { OnLanNotice(notice); });
 
     CreateMenuControls();
+    CreateTourControls();
 
     popup_ = new QMenu(this);
     genCount_ = popup_->addAction(QString(), this, [this] { GenCountClick(); });
@@ -872,10 +873,15 @@ void TForm1::PlaySoundResource(std::string_view name, bool wait) {
 void TForm1::SendToOtherCopies(const TNetAction& action) {
     if (game_.Setup().Mode == GameMode::Lan && lan_->Active()) {
         lan_->SendAction(action);
+    } else if (game_.Setup().Mode == GameMode::Tournament && tour_.TourGame) {
+        tourLink_->Session().SendAction(action);
     }
 }
 
 void TForm1::OnGameEvent(const TGameEvent& event) {
+    if (game_.Setup().Mode == GameMode::Tournament && tour_.TourGame) {
+        tourLink_->Session().OnGameEvent(event);
+    }
     if (event.Type == TGameEvent::Kind::DealSetUp && game_.Setup().Mode == GameMode::Lan) {
         lan_->OnDealSetUp(state_, game_.Rules());
     }
@@ -890,7 +896,10 @@ void TForm1::OnGameEvent(const TGameEvent& event) {
         if (imageKon_->isVisible()) {
             renderer_.DrawRoundCounter(*imageKon_, Word(kRowRound), state_.DealNumber);
             imageKon_->setToolTip(
-                QStringLiteral("%1: %2 / 20").arg(Word(412)).arg(state_.GameNumber));
+                QStringLiteral("%1: %2 / %3")
+                    .arg(Word(412))
+                    .arg(state_.GameNumber)
+                    .arg(tour_.TourGame ? 1 : 20));
         }
     }
 }
@@ -946,6 +955,12 @@ void TForm1::AddTableChatLine(int seat, const QString& text) {
 
 void TForm1::SendChatLine() {
     const QString text = ChatLine().text();
+    if (tour_.TourGame) {
+        if (tourLink_->Session().SendChat(text.toStdString())) {
+            ChatLine().clear();
+        }
+        return;
+    }
     if (text.isEmpty() || !lan_->SendChat(text.toStdString())) {
         return;
     }
@@ -1179,6 +1194,10 @@ std::filesystem::path TForm1::ClubFilePath() const {
 }
 
 void TForm1::EndGame() {
+    if (tour_.TourGame) {
+        EndTourGame();
+        return;
+    }
     HideGameControls();
     statistics_->PostGameEndCounters(online::CountersForGameEnd(
         EndedGameOf(game_.Setup(), state_.GameNumber % 20 == 0, state_.GameResult)));
@@ -1260,6 +1279,7 @@ void TForm1::ReturnToMenu() {
     SaveGifRecording();
     game_.LeaveGame();
     lan_->Leave();
+    LeaveTourGame();
     HideGameControls();
     genCount_->setEnabled(false);
     quit_->setEnabled(false);

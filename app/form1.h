@@ -8,6 +8,9 @@
 #include "app/dialogs/password_dialog.h"
 #include "app/gif/gif_recorder.h"
 #include "app/lan_link.h"
+#include "app/tour/tour_context.h"
+#include "app/tour/tour_link.h"
+#include "app/tour/tournament_state.h"
 #include "app/menu/club_list.h"
 #include "app/menu/club_panel_view.h"
 #include "app/menu/intro_animation.h"
@@ -269,6 +272,18 @@ private:
     std::filesystem::path ClubFilePath() const;
     void ReturnToMenu();
     void OnLanNotice(const net::LanNotice& notice);
+    // The online tournament (form1_tour.cpp): the menu picture that opens the
+    // lobby, the game link's notices, the players of each deal, the end of a
+    // tournament game and leaving one.
+    void CreateTourControls();
+    void LayOutTourPicture();
+    tour::TTourContext TourContext();
+    void ImTRClick();
+    void OpenTourLobby();
+    void OnTourNotice(const net::tour::TourNotice& notice);
+    void SetUpTourTable(bool firstDeal);
+    void EndTourGame();
+    void LeaveTourGame();
     void AddTableChatLine(int seat, const QString& text);
     void SendChatLine();
     void ConfigureChat(bool visible);
@@ -386,6 +401,12 @@ private:
     button::TDadEdivoButton* button10_ = nullptr;
     button::TDadEdivoButton* button11_ = nullptr;
     std::unique_ptr<TLanLink> lan_;
+    // The tournament's state for the run, its game link, the menu's
+    // tournament picture and the move timers of the three positions.
+    tour::TTournamentState tour_;
+    std::unique_ptr<tour::TTourGameLink> tourLink_;
+    table::TImageControl* imTR_ = nullptr;
+    std::array<table::TImageControl*, kSeats + 1> imTimer_{};
     windows::TWindowContext windowContext_;
     std::unique_ptr<gif::TGifRecorder> gif_;
     QAction* help_ = nullptr;

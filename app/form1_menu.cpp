@@ -95,6 +95,9 @@ void TForm1::HideMenuPictures() {
                                           imageSvRight_, imClock1_, imClock2_, imRadio_, imAc_}) {
         control->hide();
     }
+    if (imTR_ != nullptr) {
+        imTR_->hide();
+    }
     for (auto* tile : menuTiles_) {
         tile->hide();
     }
@@ -265,6 +268,7 @@ void TForm1::LayOutMenuIndicators() {
     DrawAccountIndicator(*imAc_, renderer_, resources_, AccountStateNumber());
     imAc_->setToolTip(Word(AccountIndicatorHintRow(AccountStateNumber())));
     imAc_->show();
+    LayOutTourPicture();
 
     // The radio shelf is shown on large tables only.
     if (g.Scale < 1.6) {
