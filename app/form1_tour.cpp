@@ -104,7 +104,10 @@ tour::TTourContext TForm1::TourContext() {
                        const std::string& code) { passport::DrawFlag(painter, at, code); },
         .OpenWorldTopTen = {},
         .ShowMessage = {},
-        .ShowAttention = {},
+        .ShowAttention = environment_.Attention
+                             ? std::function<void(const QString&)>(
+                                   [this](const QString& text) { environment_.Attention(text); })
+                             : std::function<void(const QString&)>(),
     };
 }
 
