@@ -29,9 +29,9 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
+#include <array>
 #include <csignal>
 #include <cstdio>
-#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -215,17 +215,18 @@ int main(int argc, char** argv) {
             tour_game::TTableGameOptions tableOptions;
             tableOptions.ComputerSeats = std::chrono::seconds(config.ComputerSeatsSeconds);
             tableOptions.Log = WriteLogLine;
-            tableOptions.Record = [&standings, gid = gid, tables = tables](
-                                      int table, const std::array<int, 3>& results) {
-                const auto recorded = tournament::RecordGame(*tables, standings, gid, table, results);
+            tableOptions.Record = [&standings, gid = gid,
+                                   tables = tables](int table, const std::array<int, 3>& results) {
+                const auto recorded =
+                    tournament::RecordGame(*tables, standings, gid, table, results);
                 if (recorded != tournament::TRecordResult::Recorded)
                     WriteLogLine("tournament table " + std::to_string(table) +
                                  ": the game's results were not recorded");
             };
             tourGames = std::make_unique<tour_game::TTourGameServers>(tables, tableOptions);
-            for (const auto& failure : tourGames->Listen(
-                     QHostAddress(QString::fromStdString(config.TournamentAddress)),
-                     config.TournamentPort))
+            for (const auto& failure :
+                 tourGames->Listen(QHostAddress(QString::fromStdString(config.TournamentAddress)),
+                                   config.TournamentPort))
                 WriteLogLine("vizovu3-server: " + failure);
         }
 
