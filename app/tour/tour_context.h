@@ -4,8 +4,8 @@
 // account's record, and hooks to the public-address look-up, the game link,
 // the flag painter and the World Top Ten.
 
-#include "app/tour/tournament_state.h"
 #include "app/windows/window_context.h"
+#include "online/tournament/tournament_state.h"
 #include "online/tournament/tournament_top_ten.h"
 
 #include <QPoint>

@@ -3,10 +3,10 @@
 // the tournament server (CS) and the one-second move timer, owned together
 // for the whole run.
 
-#include "app/tour/tournament_state.h"
 #include "engine/game.h"
 #include "net/lan_table.h"
 #include "net/tour/tour_session.h"
+#include "online/tournament/tournament_state.h"
 
 #include <QObject>
 #include <QTimer>

@@ -18,12 +18,12 @@
 // countdown that runs out on the own position ends the game for this copy
 // ("TOut"); the other positions are judged by the server.
 
-#include "app/tour/tournament_state.h"
 #include "engine/game.h"
 #include "i18n/language.h"
 #include "net/lan_table.h"
 #include "net/tour/tour_reader.h"
 #include "net/tour/tour_units.h"
+#include "online/tournament/tournament_state.h"
 
 #include <cstdint>
 #include <string>

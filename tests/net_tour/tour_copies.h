@@ -4,13 +4,13 @@
 // asked of its window and transport, and a scripted tournament server that
 // deals, relays and ends the game as the real one does.
 
-#include "app/tour/tournament_state.h"
 #include "engine/autoplay.h"
 #include "engine/game.h"
 #include "engine/strategy.h"
 #include "net/lan_table.h"
 #include "net/tour/tour_session.h"
 #include "net/tour/tour_units.h"
+#include "online/tournament/tournament_state.h"
 
 #include <array>
 #include <deque>
