@@ -226,8 +226,7 @@ void TFTour3::BuildOwnClient() {
     own.Country = tour_.Account.Country;
     own.City = tour_.Account.City;
     own.Sex = tour_.Account.Sex;
-    if (const auto standing = tour_.Tables.ReadStanding(own.Nick);
-        standing && standing->Score >= 0) {
+    if (const auto standing = tour_.Tables.ReadStanding(own.Nick); standing && standing->HasScore) {
         own.Score = standing->Score;
         own.Kon = standing->Kon;
         own.Rating = standing->Rating;

@@ -57,14 +57,17 @@ struct TServerInfo {
 };
 
 // The player's tournament standing ("readrating"); Score is -1 when the
-// reply held none. A reply may stop before the games or the rating: it then
-// clears HasKon or HasRating, and the player's own figures stand there.
+// reply held none, and HasScore says so: a score may well be negative (every
+// game's results sum to zero). A reply may stop before the games or the
+// rating: it then clears HasKon or HasRating, and the player's own figures
+// stand there.
 struct TStanding {
     std::int32_t Score = -1;
     std::int32_t Kon = 0;
     std::int32_t Rating = 0;
     bool HasKon = true;
     bool HasRating = true;
+    bool HasScore = true;
 
     bool operator==(const TStanding&) const = default;
 };

@@ -196,7 +196,7 @@ std::optional<TWxlClient> ReadClientReply(std::string_view reply) {
 std::optional<TStanding> ReadStandingReply(std::string_view reply) {
     TStanding standing;
     TTokens tokens(FirstRecord(reply));
-    tokens.Number(1, standing.Score);
+    standing.HasScore = tokens.Number(1, standing.Score);
     standing.HasKon = tokens.Number(2, standing.Kon);
     standing.HasRating = tokens.Number(3, standing.Rating);
     if (!tokens.Ok()) {

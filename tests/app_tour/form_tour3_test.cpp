@@ -12,6 +12,8 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QTimer>
+#include <tuple>
+#include <vector>
 
 namespace viz::tour {
 namespace {
@@ -120,6 +122,26 @@ TEST_F(FormTour3Test, WithoutTheServiceEverySeatIsServerOffAndThePlaceSaysNoConn
     EXPECT_EQ(window.ResultCell(1, 1), "0");
     EXPECT_EQ(state_.OwnClient.IP, "X");
     EXPECT_EQ(state_.TourServerOn, 'X');
+}
+
+TEST_F(FormTour3Test, ANegativeStandingIsTheOwnStanding) {
+    // A player who lost his games stands below zero; "no standing" is only
+    // a reply without a score.
+    for (const auto& [standing, score, games] :
+         std::vector<std::tuple<online::tournament::TStanding, QString, QString>>{
+             {online::tournament::TStanding{-27, 1, -270}, "-27", "1"},
+             {online::tournament::TStanding{-1, 4, -3}, "-1", "4"},
+             {online::tournament::TStanding{-1, 0, 0, true, true, false}, "0", "0"},
+         }) {
+        service_.standing = standing;
+        TTourContext context = Context();
+        TFTour3 window(context);
+        window.show();
+        EXPECT_EQ(window.ResultCell(1, 1), score);
+        EXPECT_EQ(window.ResultCell(1, 4), games);
+        EXPECT_EQ(state_.OwnClient.Score, score.toInt());
+        window.close();
+    }
 }
 
 TEST_F(FormTour3Test, TheWelcomeFontShrinksWithTheTextsLength) {

@@ -204,6 +204,9 @@ TEST(TournamentStanding, ScoreIsMinusOneWhenAbsentAndMissingFiguresStand) {
             continue;
         }
         EXPECT_EQ(standing->Score, c.Score) << c.Reply;
+        // Only an absent score is no score: a negative one is a standing.
+        EXPECT_EQ(standing->HasScore, c.Reply.find('$') != std::string::npos && c.Reply.size() > 1)
+            << c.Reply;
         TWxlClient player{"Ann", 100, 7, 1500, "X", "X", 'F', "X"};
         ApplyStanding(*standing, player);
         EXPECT_EQ(player.Score, c.Score) << c.Reply;
