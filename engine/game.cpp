@@ -836,9 +836,10 @@ void TGame::EndDeal(int lastSeat) {
         state_.ResultPanelShown = true;
         host_.ShowResultPanel(state_.GameResult);
         state_.Button7.Enabled = false;
-        // Every copy of a LAN game may leave; in a tournament only seat 1
-        // until the result message arrives.
-        const bool mayLeave = setup_.Mode != GameMode::Tournament || setup_.OwnSeat == 1;
+        // Every copy of a LAN game may leave. A tournament game is over when
+        // the server has counted it and says so: no copy leaves (and reads
+        // its new standing) before that.
+        const bool mayLeave = setup_.Mode != GameMode::Tournament;
         state_.Button8 = {ButtonCaption::ExitToMenu, mayLeave};
         state_.GameOver = true;
         state_.Phase = kPhaseGameOver;

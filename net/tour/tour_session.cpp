@@ -126,6 +126,16 @@ void TourSession::OnClosed() {
     reader_.Clear();
     queued_.clear();
     DisableChat();
+    if (wasOpen && !menuShown_ && state_.TourGame && state_.TourLinkState == kLinkGameOver) {
+        // Played to its end here, but the server's end never came: the
+        // player must still be able to leave.
+        const TEngineState& state = game_.State();
+        if (state.InGame && state.Phase == kPhaseGameOver && !state.Button8.Enabled) {
+            game_.EnableExitToMenu();
+            Tell(TourNotice::Kind::GameEnded);
+        }
+        return;
+    }
     if (!wasOpen || menuShown_ || !state_.TourGame || state_.TourLinkState == kLinkGameOver) {
         return;
     }

@@ -113,6 +113,8 @@ public:
 
     std::vector<std::array<int, 3>> Results; // the "o" units received
     int Deals = 0;
+    // Whether the game's end goes to every seat when seat 1's results come.
+    bool AnswerResults = true;
 
     // Moves every unit sent so far to its receivers; false when nothing moved.
     bool Pump() {
@@ -157,7 +159,9 @@ private:
             break;
         case TClientUnit::Kind::Result:
             Results.push_back(unit->Results);
-            ToAll(GameOverUnit());
+            if (AnswerResults) {
+                ToAll(GameOverUnit());
+            }
             break;
         case TClientUnit::Kind::TimeOut:
             ToOthers(from, TimedOutUnit(from));

@@ -159,6 +159,31 @@ TEST_P(WholeGame, ThreeCopiesPlayTheGameAndSeatOneReportsTheResults) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, WholeGame, ::testing::Values(1, 5, 7, 10));
 
+// The server counts the game before it tells the seats it is over; a copy
+// that leaves earlier would read its standing without this game.
+TEST(TourGameEnd, NoCopyLeavesBeforeTheServerEndsTheGame) {
+    Table table(2, 31);
+    table.server.AnswerResults = false;
+    table.PlayToEnd();
+    ASSERT_EQ(table.server.Results.size(), 1u);
+    for (int seat = 1; seat <= 3; ++seat) {
+        TourCopy& copy = table.Seat(seat);
+        SCOPED_TRACE(seat);
+        ASSERT_EQ(copy.state.Phase, kPhaseGameOver);
+        EXPECT_FALSE(copy.state.Button8.Enabled);
+        EXPECT_EQ(copy.game.Button8Click(), ButtonResult::Ignored);
+    }
+    // Seat 2 hears the server's end; seat 3 loses its link instead.
+    table.Seat(2).session.OnBytes(GameOverUnit());
+    EXPECT_TRUE(table.Seat(2).state.Button8.Enabled);
+    table.Seat(3).session.OnClosed();
+    EXPECT_TRUE(table.Seat(3).state.Button8.Enabled);
+    EXPECT_TRUE(table.Seat(3).output.OfKind(TourNotice::Kind::Attention).empty());
+    EXPECT_EQ(table.Seat(3).output.OfKind(TourNotice::Kind::GameEnded).size(), 1u);
+    EXPECT_EQ(table.Seat(3).game.Button8Click(), ButtonResult::ExitToMenu);
+    EXPECT_FALSE(table.Seat(1).state.Button8.Enabled);
+}
+
 // ---------------------------------------------------------------- the deal
 
 TEST(TourDeal, SeatTwoAtTableFiveTakesItsHandsByTheSeatTableAfterTheJokers) {
