@@ -139,6 +139,7 @@ public:
     bool MenuShown() const { return menuShown_; }
     const online::TNewsState& NewsState() const { return newsState_; }
     const TEngineState& EngineState() const { return state_; }
+    const tour::TTournamentState& TourState() const { return tour_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

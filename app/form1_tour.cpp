@@ -168,9 +168,11 @@ void TForm1::OnTourNotice(const net::tour::TourNotice& notice) {
 
 void TForm1::SetUpTourTable(bool firstDeal) {
     if (firstDeal) {
-        // The lobby that took the seat closes: the game is on.
+        // The lobby that took the seat closes: the game is on. Only this
+        // window's own lobby: another window's belongs to another player.
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* lobby = dynamic_cast<tour::TFTour3*>(widget); lobby && lobby->isVisible()) {
+            if (auto* lobby = dynamic_cast<tour::TFTour3*>(widget);
+                lobby && lobby->isVisible() && lobby->parentWidget() == this) {
                 lobby->done(QDialog::Accepted);
             }
         }
@@ -221,7 +223,7 @@ void TForm1::EndTourGame() {
     const std::int32_t scoreBefore = tour_.OwnClient.Score;
     std::int32_t difference = state_.GameResult;
     if (const auto standing = tournamentTables_->ReadStanding(tour_.OwnClient.Nick);
-        standing && standing->Score >= 0) {
+        standing && standing->HasScore) {
         difference = standing->Score - scoreBefore;
         tour_.OwnClient.Score = standing->Score;
         if (standing->HasKon) {
