@@ -286,7 +286,9 @@ protected:
             }
             if (!pictured && moves == 12) {
                 pictured = true;
-                Screenshot(*players_[0]->Form, "table_mid_game");
+                Screenshot(*players_[0]->Form, players_.size() == 3
+                                                   ? QStringLiteral("table_mid_game")
+                                                   : QStringLiteral("table_with_computers"));
             }
             if (!acted) {
                 QTest::qWait(2);
