@@ -2,6 +2,7 @@
 
 #include "net/tour/tour_reader.h"
 #include "net/tour/tour_units.h"
+#include "server/tour_game/forfeit.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -420,13 +421,26 @@ void TTableGameServer::CheckComputerSeats() {
 void TTableGameServer::TimedOut(int seat) {
     Log("seat " + std::to_string(seat) + " ran out of time");
     SendToOthers(seat, net::tour::TimedOutUnit(seat));
+    RecordForfeit(seat);
     EndGame();
 }
 
 void TTableGameServer::Left(int seat) {
     Log("seat " + std::to_string(seat) + " left the game");
     SendToOthers(seat, net::tour::LeftUnit(seat));
+    RecordForfeit(seat);
     EndGame();
+}
+
+void TTableGameServer::RecordForfeit(int seat) {
+    const bool withComputer = std::ranges::any_of(computer_, [](bool c) { return c; });
+    if (!referee_ || referee_->GameOver() || withComputer || !options_.Record) {
+        return;
+    }
+    const auto results = ForfeitResults(referee_->Results(), seat);
+    Log("forfeit by seat " + std::to_string(seat) + ": " + std::to_string(results[0]) + " " +
+        std::to_string(results[1]) + " " + std::to_string(results[2]));
+    Quietly([&] { options_.Record(table_, results); });
 }
 
 void TTableGameServer::EndGame() {

@@ -97,6 +97,9 @@ private:
     void CheckComputerSeats();
     void TimedOut(int seat);
     void Left(int seat);
+    // A game stopped by `seat` counts as lost by that seat (see forfeit.h);
+    // games with computer players stay practice.
+    void RecordForfeit(int seat);
     void EndGame();
 
     void SendTo(int seat, std::string_view unit);

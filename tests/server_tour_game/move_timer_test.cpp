@@ -1,5 +1,6 @@
 // The server's own move timer, with a short move time in the process: the
-// seat whose decision is due and stays silent loses the game.
+// seat whose decision is due and stays silent loses the game, and it is
+// recorded as its loss.
 
 #include "engine_client.h"
 #include "server/tour_game/table_game_server.h"
@@ -29,7 +30,10 @@ protected:
         options.MoveTime = 1000ms;
         options.Grace = 0ms;
         options.Linger = 0ms;
-        options.Record = [this](int, const std::array<int, kTableSeats>&) { ++recorded_; };
+        options.Record = [this](int, const std::array<int, kTableSeats>& results) {
+            ++recorded_;
+            results_ = results;
+        };
         server_ = std::make_unique<TTableGameServer>(tables_, 1, options);
         tables_->OnSeatFreed([this](int, int seat, const auto&) { server_->SeatFreed(seat); });
         QString error;
@@ -66,6 +70,7 @@ protected:
     std::unique_ptr<TTableGameServer> server_;
     std::vector<std::unique_ptr<viz::test::TEngineClient>> clients_;
     int recorded_ = 0;
+    std::array<int, kTableSeats> results_{};
 };
 
 TEST_F(MoveTimerTest, ASilentSeatOneLosesByTheServersTimer) {
@@ -77,7 +82,9 @@ TEST_F(MoveTimerTest, ASilentSeatOneLosesByTheServersTimer) {
     EXPECT_FALSE(clients_[0]->TimedOutSeat());
     EXPECT_FALSE(server_->Playing());
     EXPECT_FALSE(tables_->Holder(1, 1));
-    EXPECT_EQ(recorded_, 0);
+    // Seat 1 forfeits the game.
+    EXPECT_EQ(recorded_, 1);
+    EXPECT_EQ(results_, (std::array<int, kTableSeats>{-2, 1, 1}));
 }
 
 TEST_F(MoveTimerTest, PlayersWhoDecideInTimeFinishAndAreRecordedOnce) {

@@ -221,8 +221,13 @@ TEST_P(EndingTest, TheOthersAreToldAndTheTableIsFreed) {
         EXPECT_TRUE(Run([&] { return !culprit.Poll(5ms); }, 5s));
     }
     EXPECT_EQ(Post("/tables.php", "readclient1=0&&gid=91&&num=3"), "$X 0 0 0 X X M X");
-    // No standings change for a game that did not end.
-    EXPECT_EQ(Rating("Ann"), "$0 0 0");
+    // The game counts as lost by the seat that stopped it: nothing was scored
+    // yet, so it loses 2 and the others win 1 each (ratings are ten times the
+    // results after one game).
+    for (int seat = 1; seat <= 3; ++seat) {
+        EXPECT_EQ(Rating(kNicks[seat - 1]), seat == ending.Seat ? "$-2 1 -20" : "$1 1 10")
+            << kNicks[seat - 1];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
