@@ -64,15 +64,25 @@ void TForm1::LayOutTourPicture() {
     if (imTR_ == nullptr) {
         return;
     }
-    // Beside the account picture: both lead to the online play.
+    // With the account picture, since both lead to the online play: under it
+    // where the window has room (beside it stands the news plate on large
+    // tables), otherwise beside it.
     const QRect account = imAc_->geometry();
-    imTR_->Place(QRect(account.right() + 1 + layout::ScaleValue(geometry_, 12), account.y(),
-                       kTourPictureSize, kTourPictureSize));
+    const QRect below(account.x(), account.bottom() + 1 + layout::ScaleValue(geometry_, 6),
+                      kTourPictureSize, kTourPictureSize);
+    const QRect beside(account.right() + 1 + layout::ScaleValue(geometry_, 12), account.y(),
+                       kTourPictureSize, kTourPictureSize);
+    imTR_->Place(below.bottom() < height() ? below : beside);
     renderer_.PaintBackgroundCrop(*imTR_);
+    // The artwork pack's icon, or the program's own cup without the pack.
     table::TPngImage png;
-    if (table::LoadPackPng(resources_, "GIcon48Tour", windows::kWindowArtPack, png).ok()) {
+    if (!table::LoadPackPng(resources_, "GIcon48Tour", windows::kWindowArtPack, png).ok()) {
+        table::LoadPackPng(resources_, "Tournament48", "", png);
+    }
+    const QImage icon = png.Image;
+    if (!icon.isNull()) {
         QPainter painter(&imTR_->Canvas());
-        painter.drawImage(QRect(0, 0, kTourPictureSize, kTourPictureSize), png.Image);
+        painter.drawImage(QRect(0, 0, kTourPictureSize, kTourPictureSize), icon);
     }
     imTR_->Refresh();
     imTR_->setToolTip(Word(kRowOnlineTournament));

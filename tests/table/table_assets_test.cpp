@@ -219,12 +219,12 @@ TEST_F(TableAssets, BuiltInCatalogueIsCompleteWithTheStatedSizes) {
     for (const char* b : {"MP_Play", "MP_Pause", "MP_Next", "MP_Volume"})
         png(b, 60, 60);
     for (const char* name :
-         {"GPolkaNw", "GNews072", "GChat072",    "GRadioA",     "GRadioB",     "GRadioR",
-          "GRadioG",  "GTourOn",  "GTourOff",    "FaceMan16",   "FaceWoman16", "GAcNoM",
-          "GAcNoF",   "GAcFrame", "GDide128",    "GDideT128",   "Account48",   "Windows",
-          "Android",  "AdvBar3",  "AdvButR",     "AdvButG",     "GNew",        "PngMenu1",
-          "PngMenu2", "StarR0",   "StarY0",      "StarG0",      "CURARROW",    "CURHAND",
-          "CURWAIT",  "CUREDIT",  "ILMenuTiles", "ILTurnMarker"}) {
+         {"GPolkaNw", "GNews072", "GChat072", "GRadioA",     "GRadioB",     "GRadioR",
+          "GRadioG",  "GTourOn",  "GTourOff", "FaceMan16",   "FaceWoman16", "GAcNoM",
+          "GAcNoF",   "GAcFrame", "GDide128", "GDideT128",   "Account48",   "Tournament48",
+          "Windows",  "Android",  "AdvBar3",  "AdvButR",     "AdvButG",     "GNew",
+          "PngMenu1", "PngMenu2", "StarR0",   "StarY0",      "StarG0",      "CURARROW",
+          "CURHAND",  "CURWAIT",  "CUREDIT",  "ILMenuTiles", "ILTurnMarker"}) {
         TPngImage image;
         EXPECT_TRUE(LoadPng(m, name, image).ok()) << name;
     }

@@ -963,6 +963,47 @@ QImage Coin(int size, bool stack) {
     return img;
 }
 
+// The online tournament: a golden cup on a dark base.
+QImage TournamentCup(int size) {
+    QImage img = NewImage(QSize(size, size));
+    QPainter p(&img);
+    Smooth(p);
+    const double s = size / 48.0;
+    QLinearGradient gold(0, 0, size, 0);
+    gold.setColorAt(0, kDarkGold);
+    gold.setColorAt(0.45, kGold.lighter(130));
+    gold.setColorAt(1, kDarkGold);
+    p.setPen(QPen(kDarkGold.darker(130), 1.2 * s));
+    p.setBrush(gold);
+    // The handles, then the bowl over them.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(gold, 3.5 * s));
+    p.drawArc(QRectF(5 * s, 8 * s, 14 * s, 16 * s), 90 * 16, 180 * 16);
+    p.drawArc(QRectF(29 * s, 8 * s, 14 * s, 16 * s), 270 * 16, 180 * 16);
+    p.setPen(QPen(kDarkGold.darker(130), 1.2 * s));
+    p.setBrush(gold);
+    QPainterPath bowl;
+    bowl.moveTo(11 * s, 5 * s);
+    bowl.lineTo(37 * s, 5 * s);
+    bowl.cubicTo(37 * s, 24 * s, 30 * s, 30 * s, 24 * s, 30 * s);
+    bowl.cubicTo(18 * s, 30 * s, 11 * s, 24 * s, 11 * s, 5 * s);
+    p.drawPath(bowl);
+    p.drawRect(QRectF(21 * s, 30 * s, 6 * s, 7 * s));
+    p.setBrush(QColor(70, 40, 20));
+    p.drawRoundedRect(QRectF(13 * s, 37 * s, 22 * s, 8 * s), 2 * s, 2 * s);
+    // A star on the bowl.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 250, 220));
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const double r = (i % 2 == 0 ? 6.0 : 2.6) * s;
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        star << QPointF(24 * s + r * std::cos(a), 15 * s + r * std::sin(a));
+    }
+    p.drawPolygon(star);
+    return img;
+}
+
 QImage Monitor(QSize size) {
     QImage img = NewImage(size);
     QPainter p(&img);
@@ -1358,6 +1399,7 @@ void GeneratePictures(Output& out) {
     out.png("Accounts", "GDide128", Coin(128, false));
     out.png("Accounts", "GDideT128", Coin(128, true));
     out.png("Accounts", "Account48", PersonIcon(QSize(48, 48), QColor(200, 40, 50), false));
+    out.png("Accounts", "Tournament48", TournamentCup(48));
     out.png("Accounts", "Windows", Monitor(QSize(32, 32)));
     out.png("Accounts", "Android", Phone(QSize(32, 32)));
     {
