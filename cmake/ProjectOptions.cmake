@@ -5,6 +5,11 @@ if(VIZ_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # The sanitizers' default options, linked into every target made after this.
+  # Plain code, so it also links into the tools built without the sanitizers.
+  add_library(viz_sanitizer_defaults OBJECT "${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp")
+  target_compile_options(viz_sanitizer_defaults PRIVATE -fno-sanitize=all)
+  link_libraries(viz_sanitizer_defaults)
 endif()
 
 # viz_target_defaults(<target>): warnings (as errors when VIZ_WERROR is on).
