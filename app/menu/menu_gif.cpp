@@ -31,11 +31,17 @@ void TMenuGif::Start(table::TImageControl& control, std::int64_t nowMs) {
     // The frames are opaque once laid over the background, so they are kept
     // without alpha and reach the screen as plain copies.
     const QImage background = control.Canvas().convertToFormat(QImage::Format_RGB32);
+    const QSize size = background.size();
     QImage frame;
     while (static_cast<int>(frames_.size()) < kMaxFrames && reader.read(&frame)) {
         QImage composed = background.copy();
         QPainter painter(&composed);
-        painter.drawImage(0, 0, frame);
+        if (!fit_ || frame.size() == size) {
+            painter.drawImage(0, 0, frame);
+        } else {
+            painter.drawImage(QRect(QPoint(0, 0), size),
+                              frame.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
         painter.end();
         frames_.push_back(std::move(composed));
         delays_.push_back(FrameDelay(reader.nextImageDelay()));

@@ -16,6 +16,10 @@ namespace viz::app {
 
 class TMenuGif {
 public:
+    // `fitToControl`: frames of another size than the control are scaled to
+    // it (the sirens); otherwise they are laid at its top left.
+    explicit TMenuGif(bool fitToControl = false) : fit_(fitToControl) {}
+
     // Frames beyond this many are not shown.
     static constexpr int kMaxFrames = 256;
 
@@ -37,6 +41,7 @@ public:
     int Frame() const { return frame_; }
 
 private:
+    bool fit_ = false;
     QByteArray bytes_;
     std::vector<QImage> frames_;
     std::vector<int> delays_;

@@ -3,8 +3,6 @@
 #include "table/layout/geometry.h"
 #include "table/png_image.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <span>
@@ -27,13 +25,6 @@ QByteArray GifBytes(const table::TResources& resources, const char* name) {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()),
                       static_cast<qsizetype>(bytes.size()));
 }
-
-// A frame without a delay, or one shorter than a timer tick, stays 100 ms.
-int FrameDelay(int delay) {
-    return delay < 20 ? 100 : delay;
-}
-
-constexpr int kMaxSirenFrames = 64;
 
 } // namespace
 
@@ -58,65 +49,6 @@ QRect SmallSirenPlace(const QRect& exitButton, QSize size, bool news, int gap, i
     const int centreY = exitButton.top() + exitButton.height() / 2;
     const int top = std::min(centreY - size.height() / 2, clientHeight - size.height());
     return QRect(QPoint(left, top), size);
-}
-
-void TSirenAnimation::SetBytes(QByteArray bytes) {
-    bytes_ = std::move(bytes);
-    Stop();
-}
-
-void TSirenAnimation::Start(table::TImageControl& control, std::int64_t nowMs) {
-    Stop();
-    if (bytes_.isEmpty()) {
-        return;
-    }
-    QBuffer buffer(&bytes_);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "gif");
-    const QImage background = control.Canvas().convertToFormat(QImage::Format_RGB32);
-    const QSize size = background.size();
-    QImage frame;
-    while (static_cast<int>(frames_.size()) < kMaxSirenFrames && reader.read(&frame)) {
-        QImage composed = background.copy();
-        QPainter painter(&composed);
-        if (frame.size() == size) {
-            painter.drawImage(0, 0, frame);
-        } else {
-            painter.drawImage(QRect(QPoint(0, 0), size),
-                              frame.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        }
-        painter.end();
-        frames_.push_back(std::move(composed));
-        delays_.push_back(FrameDelay(reader.nextImageDelay()));
-    }
-    if (frames_.empty()) {
-        return;
-    }
-    frame_ = 0;
-    due_ = nowMs + delays_[0];
-    control.Canvas() = frames_[0];
-    control.update();
-}
-
-bool TSirenAnimation::Step(table::TImageControl& control, std::int64_t nowMs) {
-    if (frames_.size() < 2 || nowMs < due_) {
-        return false;
-    }
-    frame_ = (frame_ + 1) % static_cast<int>(frames_.size());
-    due_ += delays_[frame_];
-    if (due_ <= nowMs) {
-        due_ = nowMs + delays_[frame_];
-    }
-    control.Canvas() = frames_[frame_];
-    control.update();
-    return true;
-}
-
-void TSirenAnimation::Stop() {
-    frames_.clear();
-    delays_.clear();
-    frame_ = 0;
-    due_ = 0;
 }
 
 TNewsIndicators::TNewsIndicators(QWidget* parent, const table::TTableRenderer& renderer,
@@ -182,7 +114,7 @@ void TNewsIndicators::DrawPlate() {
     plate_->Refresh();
 }
 
-void TNewsIndicators::ShowSiren(table::TImageControl& control, TSirenAnimation& animation,
+void TNewsIndicators::ShowSiren(table::TImageControl& control, TMenuGif& animation,
                                 const QRect& rect, bool visible, std::int64_t nowMs) {
     if (!visible) {
         animation.Stop();

@@ -5,6 +5,7 @@
 // tables a siren, 30 units wide, is shown beside the Exit button only while
 // it has something to tell.
 
+#include "app/menu/menu_gif.h"
 #include "table/controls/image_control.h"
 #include "table/render/table_renderer.h"
 #include "table/resource_access.h"
@@ -43,27 +44,6 @@ QRect NewsPlatePlace(const QRect& accountPicture, const QRect& rightAnimation,
 // the button's vertical centre and not below the window's bottom.
 QRect SmallSirenPlace(const QRect& exitButton, QSize size, bool news, int gap, int clientHeight);
 
-// One animated siren: the GIF's frames scaled to the control and laid over
-// what its canvas holds.
-class TSirenAnimation {
-public:
-    void SetBytes(QByteArray bytes);
-    // Lays the frames over the control's canvas and shows the first one.
-    void Start(table::TImageControl& control, std::int64_t nowMs);
-    // The next frame once the current one's time is over; true when shown.
-    bool Step(table::TImageControl& control, std::int64_t nowMs);
-    void Stop();
-    int FrameCount() const { return static_cast<int>(frames_.size()); }
-    int Frame() const { return frame_; }
-
-private:
-    QByteArray bytes_;
-    std::vector<QImage> frames_;
-    std::vector<int> delays_;
-    int frame_ = 0;
-    std::int64_t due_ = 0;
-};
-
 class TNewsIndicators {
 public:
     // The controls are children of `parent`, hidden until laid out.
@@ -98,16 +78,16 @@ public:
 
 private:
     void DrawPlate();
-    void ShowSiren(table::TImageControl& control, TSirenAnimation& animation, const QRect& rect,
-                   bool lit, std::int64_t nowMs);
+    void ShowSiren(table::TImageControl& control, TMenuGif& animation, const QRect& rect, bool lit,
+                   std::int64_t nowMs);
 
     const table::TTableRenderer& renderer_;
     const table::TResources& resources_;
     table::TImageControl* plate_;
     table::TImageControl* newsSiren_;
     table::TImageControl* chatSiren_;
-    TSirenAnimation newsAnimation_;
-    TSirenAnimation chatAnimation_;
+    TMenuGif newsAnimation_{true};
+    TMenuGif chatAnimation_{true};
     TPlaces places_;
     bool shown_ = false;
     bool newsLit_ = false;
