@@ -32,39 +32,15 @@ bool UsableInPath(const std::string& nick) {
 HttpAccountService::HttpAccountService(http::HttpClient& client,
                                        std::function<std::string()> address,
                                        std::string picturesFolder)
-    : client_(client), address_(std::move(address)), picturesFolder_(std::move(picturesFolder)) {}
-
-std::optional<std::string> HttpAccountService::PostRaw(const std::string& body) {
-    const std::string address = address_ ? address_() : std::string();
-    if (address.empty()) {
-        return std::nullopt;
-    }
-    http::THttpReply reply = client_.PostRaw(address, body);
-    if (!reply.Ok) {
-        return std::nullopt;
-    }
-    return std::move(reply.Body);
-}
-
-std::optional<std::string> HttpAccountService::PostFields(const std::string& fieldText) {
-    const std::string address = address_ ? address_() : std::string();
-    if (address.empty()) {
-        return std::nullopt;
-    }
-    http::THttpReply reply = client_.PostFields(address, fieldText);
-    if (!reply.Ok) {
-        return std::nullopt;
-    }
-    return std::move(reply.Body);
-}
+    : post_(client, std::move(address)), picturesFolder_(std::move(picturesFolder)) {}
 
 CreateResult HttpAccountService::CreateAccount(const TDizIziv& profile) {
-    const auto reply = PostRaw(CreateAccountBody(profile));
+    const auto reply = post_.Raw(CreateAccountBody(profile));
     return reply ? ReadCreateReply(*reply) : CreateResult::Failed;
 }
 
 std::optional<TDizIziv> HttpAccountService::SignIn(const std::string& nick, const std::string& pw) {
-    const auto reply = PostFields(SignInFields(nick, pw));
+    const auto reply = post_.Fields(SignInFields(nick, pw));
     if (!reply) {
         return std::nullopt;
     }
@@ -72,7 +48,7 @@ std::optional<TDizIziv> HttpAccountService::SignIn(const std::string& nick, cons
 }
 
 std::optional<std::vector<TAccountTopRow>> HttpAccountService::ReadTopTen() {
-    const auto reply = PostFields(TopTenFields());
+    const auto reply = post_.Fields(TopTenFields());
     if (!reply) {
         return std::nullopt;
     }
@@ -80,18 +56,18 @@ std::optional<std::vector<TAccountTopRow>> HttpAccountService::ReadTopTen() {
 }
 
 std::optional<int> HttpAccountService::ReadRatingPlace(double rating) {
-    const auto reply = PostRaw(RatingPlaceBody(rating));
+    const auto reply = post_.Raw(RatingPlaceBody(rating));
     return reply ? http::NumberAfterLastDollar(*reply) : std::nullopt;
 }
 
 std::optional<int> HttpAccountService::ReadMemberCount() {
-    const auto reply = PostRaw(MemberCountBody());
+    const auto reply = post_.Raw(MemberCountBody());
     return reply ? http::NumberAfterLastDollar(*reply) : std::nullopt;
 }
 
 std::optional<TWxlGame> HttpAccountService::ReadGameAccount(const std::string& nick,
                                                             const std::string& pw) {
-    const auto reply = PostFields(ReadGameAccountFields(nick, pw));
+    const auto reply = post_.Fields(ReadGameAccountFields(nick, pw));
     if (!reply) {
         return std::nullopt;
     }
@@ -109,7 +85,7 @@ bool HttpAccountService::SaveGameAccount(const std::string& nick, const std::str
     if (version == versions_.end()) {
         return false; // nothing read to save over
     }
-    const auto reply = PostRaw(SaveGameAccountBody(nick, pw, game, version->second));
+    const auto reply = post_.Raw(SaveGameAccountBody(nick, pw, game, version->second));
     if (!reply || !ReadOkReply(*reply)) {
         return false;
     }
@@ -118,7 +94,7 @@ bool HttpAccountService::SaveGameAccount(const std::string& nick, const std::str
 }
 
 std::optional<int> HttpAccountService::ReadDide(const std::string& nick) {
-    const auto reply = PostFields(ReadDideFields(nick));
+    const auto reply = post_.Fields(ReadDideFields(nick));
     return reply ? ReadDideReply(*reply) : std::nullopt;
 }
 
@@ -127,18 +103,18 @@ TransferResult HttpAccountService::TransferDide(const std::string& nick, const s
     if (amount <= 0) {
         return TransferResult::Failed;
     }
-    const auto reply = PostRaw(TransferBody(nick, pw, to, amount));
+    const auto reply = post_.Raw(TransferBody(nick, pw, to, amount));
     return reply ? ReadTransferReply(*reply) : TransferResult::Failed;
 }
 
 std::optional<TInfo14> HttpAccountService::ReadContactCard(const std::string& nick) {
-    const auto reply = PostFields(ReadContactCardFields(nick));
+    const auto reply = post_.Fields(ReadContactCardFields(nick));
     return reply ? ReadContactCardReply(*reply) : std::nullopt;
 }
 
 bool HttpAccountService::SaveContactCard(const std::string& nick, const std::string& pw,
                                          const TInfo14& card) {
-    const auto reply = PostRaw(SaveContactCardBody(nick, pw, card));
+    const auto reply = post_.Raw(SaveContactCardBody(nick, pw, card));
     return reply && ReadOkReply(*reply);
 }
 
@@ -146,7 +122,7 @@ std::optional<std::string> HttpAccountService::FetchPicture(const std::string& n
     if (picturesFolder_.empty() || !UsableInPath(nick)) {
         return std::nullopt;
     }
-    http::THttpReply reply = client_.Get(picturesFolder_ + nick + ".jpg");
+    http::THttpReply reply = post_.Client().Get(picturesFolder_ + nick + ".jpg");
     if (!reply.Ok || !LooksLikeJpeg(reply.Body)) {
         return std::nullopt;
     }
@@ -158,7 +134,7 @@ bool HttpAccountService::UploadPicture(const std::string& nick, const std::strin
     if (!LooksLikeJpeg(jpeg)) {
         return false;
     }
-    const auto reply = PostRaw(UploadPictureBody(nick, pw, jpeg));
+    const auto reply = post_.Raw(UploadPictureBody(nick, pw, jpeg));
     return reply && ReadOkReply(*reply);
 }
 

@@ -4,7 +4,7 @@
 // redirected), pictures fetched from the pictures folder.
 
 #include "online/account/account_service.h"
-#include "online/http/http_client.h"
+#include "online/http/service_post.h"
 
 #include <functional>
 #include <map>
@@ -42,11 +42,8 @@ public:
 private:
     // The reply's body, or nullopt when there is no address or the request
     // failed.
-    std::optional<std::string> PostRaw(const std::string& body);
-    std::optional<std::string> PostFields(const std::string& fieldText);
 
-    http::HttpClient& client_;
-    std::function<std::string()> address_;
+    http::TServicePost post_;
     std::string picturesFolder_;
     // The game account's version as last read or saved, by nick (nicks are
     // unique without regard to the case of their letters).

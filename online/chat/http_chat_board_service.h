@@ -3,7 +3,7 @@
 // address given at each request.
 
 #include "online/chat/chat_board_service.h"
-#include "online/http/http_client.h"
+#include "online/http/service_post.h"
 
 #include <functional>
 #include <string>
@@ -14,14 +14,13 @@ class HttpChatBoardService final : public ChatBoardService {
 public:
     // `address` is asked at each request; an empty address fails the request.
     HttpChatBoardService(http::HttpClient& client, std::function<std::string()> address)
-        : client_(client), address_(std::move(address)) {}
+        : post_(client, std::move(address)) {}
 
     std::optional<TBoardRows> ReadChatBoard() override;
     std::optional<int> PostChatMessage(const TChatPost& post) override;
 
 private:
-    http::HttpClient& client_;
-    std::function<std::string()> address_;
+    http::TServicePost post_;
 };
 
 } // namespace viz::online

@@ -3,15 +3,7 @@
 namespace viz::online {
 
 std::optional<std::string> HttpNewsService::FetchNewsPage() {
-    const std::string address = address_ ? address_() : std::string();
-    if (address.empty()) {
-        return std::nullopt;
-    }
-    http::THttpReply reply = client_.Get(address);
-    if (!reply.Ok) {
-        return std::nullopt;
-    }
-    return std::move(reply.Body);
+    return post_.Get();
 }
 
 } // namespace viz::online

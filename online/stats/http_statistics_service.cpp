@@ -11,12 +11,8 @@ constexpr long kReadTimeoutMs = 3000;
 } // namespace
 
 bool HttpStatisticsService::PostWrite(const std::string& body) {
-    const std::string address = address_ ? address_() : std::string();
-    if (address.empty()) {
-        return false;
-    }
-    const http::THttpReply reply = client_.PostRaw(address, body);
-    return reply.Ok && http::StatusAfterLastDollarOk(reply.Body);
+    const auto reply = post_.Raw(body);
+    return reply && http::StatusAfterLastDollarOk(*reply);
 }
 
 bool HttpStatisticsService::CountStart(bool firstStart) {
@@ -24,16 +20,9 @@ bool HttpStatisticsService::CountStart(bool firstStart) {
 }
 
 std::optional<TWxlStat> HttpStatisticsService::ReadStatistics() {
-    const std::string address = address_ ? address_() : std::string();
-    if (address.empty()) {
-        return std::nullopt;
-    }
-    client_.SetReadTimeout(kReadTimeoutMs);
-    const http::THttpReply reply = client_.PostFields(address, ReadStatisticsField());
-    if (!reply.Ok) {
-        return std::nullopt;
-    }
-    return ParseStatistics(reply.Body);
+    post_.Client().SetReadTimeout(kReadTimeoutMs);
+    const auto reply = post_.Fields(ReadStatisticsField());
+    return reply ? ParseStatistics(*reply) : std::nullopt;
 }
 
 bool HttpStatisticsService::Like(const std::string& nick) {

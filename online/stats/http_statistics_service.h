@@ -3,7 +3,7 @@
 // the like and the game-end counters, posted to the address given at each
 // request (the built-in one, or the one the service directory named).
 
-#include "online/http/http_client.h"
+#include "online/http/service_post.h"
 #include "online/stats/statistics_service.h"
 
 #include <functional>
@@ -15,7 +15,7 @@ class HttpStatisticsService final : public StatisticsService {
 public:
     // `address` is asked at each request; an empty address fails the request.
     HttpStatisticsService(http::HttpClient& client, std::function<std::string()> address)
-        : client_(client), address_(std::move(address)) {}
+        : post_(client, std::move(address)) {}
     // The address the settings hold; `settings` must outlive this.
     HttpStatisticsService(http::HttpClient& client, const storage::TSettings& settings)
         : HttpStatisticsService(client, [&settings] { return settings.StatPath.Plain; }) {}
@@ -28,8 +28,7 @@ public:
 private:
     bool PostWrite(const std::string& body);
 
-    http::HttpClient& client_;
-    std::function<std::string()> address_;
+    http::TServicePost post_;
 };
 
 } // namespace viz::online

@@ -15,33 +15,9 @@ bool ValidSeat(int table, int seat) {
 
 } // namespace
 
-std::optional<std::string> HttpTournamentTableService::PostRaw(const std::string& body) {
-    const std::string address = address_ ? address_() : std::string();
-    if (address.empty()) {
-        return std::nullopt;
-    }
-    http::THttpReply reply = client_.PostRaw(address, body);
-    if (!reply.Ok) {
-        return std::nullopt;
-    }
-    return std::move(reply.Body);
-}
-
-std::optional<std::string> HttpTournamentTableService::PostFields(const std::string& fields) {
-    const std::string address = address_ ? address_() : std::string();
-    if (address.empty()) {
-        return std::nullopt;
-    }
-    http::THttpReply reply = client_.PostFields(address, fields);
-    if (!reply.Ok) {
-        return std::nullopt;
-    }
-    return std::move(reply.Body);
-}
-
 std::optional<TTables> HttpTournamentTableService::ReadTables() {
-    client_.SetReadTimeout(kReadTimeoutMs);
-    const auto reply = PostFields(ReadTablesFields());
+    post_.Client().SetReadTimeout(kReadTimeoutMs);
+    const auto reply = post_.Fields(ReadTablesFields());
     if (!reply) {
         return std::nullopt;
     }
@@ -49,7 +25,7 @@ std::optional<TTables> HttpTournamentTableService::ReadTables() {
 }
 
 std::optional<TServerInfo> HttpTournamentTableService::ReadServerInfo() {
-    const auto reply = PostFields(ServerInfoFields());
+    const auto reply = post_.Fields(ServerInfoFields());
     if (!reply) {
         return std::nullopt;
     }
@@ -61,7 +37,7 @@ SeatResult HttpTournamentTableService::SetSeat(int table, int seat, SeatAction a
     if (!ValidSeat(table, seat)) {
         return SeatResult::Refused;
     }
-    const auto reply = PostRaw(SetSeatBody(table, seat, action, client));
+    const auto reply = post_.Raw(SetSeatBody(table, seat, action, client));
     if (!reply) {
         return SeatResult::Refused;
     }
@@ -72,7 +48,7 @@ std::optional<TWxlClient> HttpTournamentTableService::ReadClient(int table, int 
     if (!ValidSeat(table, seat)) {
         return std::nullopt;
     }
-    const auto reply = PostFields(ReadClientFields(table, seat));
+    const auto reply = post_.Fields(ReadClientFields(table, seat));
     if (!reply) {
         return std::nullopt;
     }
@@ -80,7 +56,7 @@ std::optional<TWxlClient> HttpTournamentTableService::ReadClient(int table, int 
 }
 
 std::optional<TStanding> HttpTournamentTableService::ReadStanding(const std::string& nick) {
-    const auto reply = PostRaw(ReadStandingBody(nick));
+    const auto reply = post_.Raw(ReadStandingBody(nick));
     if (!reply) {
         return std::nullopt;
     }
@@ -88,8 +64,8 @@ std::optional<TStanding> HttpTournamentTableService::ReadStanding(const std::str
 }
 
 std::optional<TBoardRows> HttpTournamentTableService::ReadTopTen(LeaderBoard board) {
-    client_.SetReadTimeout(kReadTimeoutMs);
-    const auto reply = PostFields(TopTenFields(board));
+    post_.Client().SetReadTimeout(kReadTimeoutMs);
+    const auto reply = post_.Fields(TopTenFields(board));
     if (!reply) {
         return std::nullopt;
     }
@@ -97,7 +73,7 @@ std::optional<TBoardRows> HttpTournamentTableService::ReadTopTen(LeaderBoard boa
 }
 
 std::optional<int> HttpTournamentTableService::ReadPlace(LeaderBoard board, int value) {
-    const auto reply = PostRaw(PlaceBody(board, value));
+    const auto reply = post_.Raw(PlaceBody(board, value));
     if (!reply) {
         return std::nullopt;
     }

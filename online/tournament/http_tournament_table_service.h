@@ -2,7 +2,7 @@
 // The tournament table service over HTTP, sent to the address given at each
 // request.
 
-#include "online/http/http_client.h"
+#include "online/http/service_post.h"
 #include "online/tournament/tournament_top_ten.h"
 
 #include <functional>
@@ -15,7 +15,7 @@ class HttpTournamentTableService final : public TournamentTableService {
 public:
     // `address` is asked at each request; an empty address fails the request.
     HttpTournamentTableService(http::HttpClient& client, std::function<std::string()> address)
-        : client_(client), address_(std::move(address)) {}
+        : post_(client, std::move(address)) {}
 
     std::optional<TTables> ReadTables() override;
     std::optional<TServerInfo> ReadServerInfo() override;
@@ -30,11 +30,8 @@ public:
 private:
     // The reply of a raw or a field post; nullopt when there is no address
     // or the post did not complete.
-    std::optional<std::string> PostRaw(const std::string& body);
-    std::optional<std::string> PostFields(const std::string& fields);
 
-    http::HttpClient& client_;
-    std::function<std::string()> address_;
+    http::TServicePost post_;
 };
 
 } // namespace viz::online::tournament

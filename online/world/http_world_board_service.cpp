@@ -8,26 +8,14 @@ namespace {
 // The list reads wait at most this long for a byte of the reply.
 constexpr long kListReadTimeoutMs = 3000;
 
-std::optional<std::string> Send(http::HttpClient& client, const std::string& address, bool raw,
-                                const std::string& body, bool listRead) {
-    if (address.empty()) {
-        return std::nullopt;
-    }
-    if (listRead) {
-        client.SetReadTimeout(kListReadTimeoutMs);
-    }
-    http::THttpReply reply = raw ? client.PostRaw(address, body) : client.PostFields(address, body);
-    if (!reply.Ok) {
-        return std::nullopt;
-    }
-    return std::move(reply.Body);
-}
-
 } // namespace
 
 std::optional<std::string> HttpWorldBoardService::Post(bool raw, const std::string& body,
                                                        bool listRead) {
-    return Send(client_, address_ ? address_() : std::string(), raw, body, listRead);
+    if (listRead) {
+        post_.Client().SetReadTimeout(kListReadTimeoutMs);
+    }
+    return raw ? post_.Raw(body) : post_.Fields(body);
 }
 
 std::optional<TBoardRows> HttpWorldBoardService::ReadBoardTopTen(int board) {

@@ -2,7 +2,7 @@
 // The World Top Ten boards over HTTP: the three list reads and the result
 // post, sent to the address given at each request.
 
-#include "online/http/http_client.h"
+#include "online/http/service_post.h"
 #include "online/world/world_board_service.h"
 
 #include <functional>
@@ -14,7 +14,7 @@ class HttpWorldBoardService final : public WorldBoardService {
 public:
     // `address` is asked at each request; an empty address fails the request.
     HttpWorldBoardService(http::HttpClient& client, std::function<std::string()> address)
-        : client_(client), address_(std::move(address)) {}
+        : post_(client, std::move(address)) {}
 
     std::optional<TBoardRows> ReadBoardTopTen(int board) override;
     std::optional<int> ReadBoardSize(int board) override;
@@ -24,8 +24,7 @@ public:
 private:
     std::optional<std::string> Post(bool raw, const std::string& body, bool listRead);
 
-    http::HttpClient& client_;
-    std::function<std::string()> address_;
+    http::TServicePost post_;
 };
 
 } // namespace viz::online::world
