@@ -44,33 +44,6 @@ constexpr const char* kPassword = "secret1";
 constexpr std::string_view kFormType = "Content-Type: application/x-www-form-urlencoded\r\n";
 const std::array<const char*, 3> kNicks = {"Anna_T", "Boris_T", "Clara_T"};
 
-bool PortFree(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool free = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return free;
-}
-
-// Table 1's port of ten free ports in a row.
-int FreeBasePort() {
-    std::mt19937 random(std::random_device{}());
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        const int base = 20000 + static_cast<int>(random() % 30000);
-        bool free = true;
-        for (int t = 0; t < 10 && free; ++t) {
-            free = PortFree(base + t);
-        }
-        if (free) {
-            return base;
-        }
-    }
-    return 0;
-}
-
 void Screenshot(QWidget& widget, const QString& name) {
     const QString dir = VIZ_SCREENSHOT_DIR;
     QDir().mkpath(dir);
@@ -105,7 +78,7 @@ struct TPlayer {
 class TournamentEndToEnd : public test::MainWindowTest {
 protected:
     void StartServer(std::vector<std::string> extra = {}) {
-        base_ = FreeBasePort();
+        base_ = viz::test::FreePortRun(10);
         ASSERT_NE(base_, 0);
         viz::test::TLocalServerOptions options;
         options.ExtraArguments = {"--tournament", "127.0.0.1:" + std::to_string(base_)};

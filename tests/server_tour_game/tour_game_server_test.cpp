@@ -23,33 +23,6 @@ using namespace std::chrono_literals;
 constexpr std::string_view kFormType = "Content-Type: application/x-www-form-urlencoded\r\n";
 const char* const kNicks[] = {"Ann", "Bob", "Cid"};
 
-bool PortFree(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool free = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return free;
-}
-
-// A base port whose ten table ports are free now.
-int FreeBasePort() {
-    std::mt19937 random(std::random_device{}());
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        const int base = 20000 + static_cast<int>(random() % 30000);
-        bool free = true;
-        for (int t = 0; t < 10 && free; ++t) {
-            free = PortFree(base + t);
-        }
-        if (free) {
-            return base;
-        }
-    }
-    return 0;
-}
-
 TGameRules RulesOf(int table) {
     const auto rules = server::tournament::RulesOfTable(table);
     return {rules.Duration, rules.QuickGame, rules.NoJokers};
@@ -58,7 +31,7 @@ TGameRules RulesOf(int table) {
 class TourGameServerTest : public ::testing::Test {
 protected:
     void Start(std::vector<std::string> extra = {}) {
-        base_ = FreeBasePort();
+        base_ = viz::test::FreePortRun(10);
         ASSERT_NE(base_, 0);
         TLocalServerOptions options;
         options.ExtraArguments = {"--tournament", "127.0.0.1:" + std::to_string(base_)};

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <random>
 #include <signal.h>
 #include <spawn.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <tuple>
@@ -170,6 +174,36 @@ int TLocalServer::Stop(int signal, std::chrono::milliseconds timeout) {
 
 std::string TLocalServer::Log() const {
     return ReadFile(folder_ / "server.log");
+}
+
+namespace {
+
+bool PortFree(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool free = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return free;
+}
+
+} // namespace
+
+int FreePortRun(int count) {
+    std::mt19937 random(std::random_device{}());
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const int base = 20000 + static_cast<int>(random() % 30000);
+        bool free = true;
+        for (int t = 0; t < count && free; ++t) {
+            free = PortFree(base + t);
+        }
+        if (free) {
+            return base;
+        }
+    }
+    return 0;
 }
 
 } // namespace viz::test

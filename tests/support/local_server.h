@@ -52,4 +52,8 @@ private:
 // The server program this build made.
 std::string ServerBinary();
 
+// The first of `count` loopback ports in a row that are free now (for the
+// tournament tables' ports), or 0 when none was found.
+int FreePortRun(int count);
+
 } // namespace viz::test
