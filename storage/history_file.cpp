@@ -166,13 +166,27 @@ std::string BuildHistoryFile(const std::vector<std::string>& entryLines) {
 }
 
 HistoryFileCheck CheckHistoryFileAt(const std::filesystem::path& file) {
-    HistoryFileCheck check;
     const auto bytes = ReadWholeFile(file);
     if (!bytes) {
+        HistoryFileCheck check;
         check.Problem = "cannot be opened";
         return check;
     }
-    const std::vector<std::string> lines = SplitLines(*bytes);
+    HistoryFileCheck check = CheckHistoryBytes(*bytes);
+    if (check.Valid) {
+        std::error_code error;
+        const auto changed = std::filesystem::last_write_time(file, error);
+        if (!error) {
+            const auto system = std::chrono::file_clock::to_sys(changed);
+            check.ModifiedDate = ShortDate(LocalTime(std::chrono::system_clock::to_time_t(system)));
+        }
+    }
+    return check;
+}
+
+HistoryFileCheck CheckHistoryBytes(std::string_view bytes) {
+    HistoryFileCheck check;
+    const std::vector<std::string> lines = SplitLines(bytes);
 
     // Validity: every line up to the end line is at least 114 characters, an
     // end line follows, then a line of at least 30 characters whose three
@@ -224,12 +238,6 @@ HistoryFileCheck CheckHistoryFileAt(const std::filesystem::path& file) {
     check.Valid = true;
     check.EntryCount = static_cast<int>(end);
     check.EntryLines.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(end));
-    std::error_code error;
-    const auto changed = std::filesystem::last_write_time(file, error);
-    if (!error) {
-        const auto system = std::chrono::file_clock::to_sys(changed);
-        check.ModifiedDate = ShortDate(LocalTime(std::chrono::system_clock::to_time_t(system)));
-    }
 
     // What this program writes is stricter still: exact lengths, each line's
     // own checksums and nothing after the checksum line. A valid file that

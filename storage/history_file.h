@@ -72,6 +72,8 @@ struct HistoryFileCheck {
 // Whether history file `number` is valid, with its entry count and date.
 HistoryFileCheck CheckHistoryFile(const std::filesystem::path& programDir, int number);
 HistoryFileCheck CheckHistoryFileAt(const std::filesystem::path& file);
+// The same check on a history file's bytes; ModifiedDate stays empty.
+HistoryFileCheck CheckHistoryBytes(std::string_view bytes);
 
 enum class HistoryWriteStatus {
     Written,

@@ -385,8 +385,15 @@ SettingsLoadReport LoadSettings(TSettings& settings, const std::filesystem::path
     if (!bytes) {
         return report;
     }
+    return ParseSettings(settings, *bytes, directory, builtIn);
+}
+
+SettingsLoadReport ParseSettings(TSettings& settings, std::string_view bytes,
+                                 ServiceDirectory& directory, const TBuiltInAddresses& builtIn) {
+    settings = TSettings{};
+    SettingsLoadReport report;
     report.FileRead = true;
-    std::vector<std::string> lines = SplitLines(*bytes);
+    std::vector<std::string> lines = SplitLines(bytes);
     if (lines.size() > static_cast<std::size_t>(SettingsLineCount)) {
         lines.resize(SettingsLineCount);
     }

@@ -42,8 +42,12 @@ struct TBuiltInAddresses {
 // Sets every default, then reads the file at `path`. When the whole file was
 // read, asks `directory` three times for the current service addresses.
 SettingsLoadReport LoadSettings(TSettings& settings, const std::filesystem::path& path,
-                                ServiceDirectory& directory,
-                                const TBuiltInAddresses& builtIn = {});
+                                ServiceDirectory& directory, const TBuiltInAddresses& builtIn = {});
+
+// LoadSettings on the bytes of a settings file already read.
+SettingsLoadReport ParseSettings(TSettings& settings, std::string_view bytes,
+                                 ServiceDirectory& directory,
+                                 const TBuiltInAddresses& builtIn = {});
 
 // The settings delivered beside a new installation: every default, the
 // World Top Ten section filled in and the first start not yet counted, so

@@ -1,22 +1,26 @@
 #include "table/png_image.h"
 
 #include "table/core/pixel_transforms.h"
+#include "table/core/png_header.h"
 
 #include <cstring>
 
 namespace viz::table {
 
 std::optional<TPngImage> DecodePng(std::span<const std::uint8_t> bytes) {
-    static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() < 33 || std::memcmp(bytes.data(), signature, 8) != 0 ||
-        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+    const auto header = ReadPngHeader(bytes);
+    if (!header)
         return std::nullopt;
     QImage image;
-    if (!image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "PNG"))
+    if (!image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "PNG") ||
+        image.width() != static_cast<int>(header->Width) ||
+        image.height() != static_cast<int>(header->Height))
         return std::nullopt;
     TPngImage png;
     png.Image = image.convertToFormat(QImage::Format_ARGB32);
-    png.ColourType = bytes[25];
+    if (png.Image.isNull())
+        return std::nullopt;
+    png.ColourType = header->ColourType;
     return png;
 }
 

@@ -59,12 +59,13 @@ bool SameNick(std::string_view a, std::string_view b) {
 }
 
 std::vector<TPendingSettlement> ReadPendingSettlements(const std::filesystem::path& path) {
-    std::vector<TPendingSettlement> entries;
     const auto bytes = storage::ReadWholeFile(path);
-    if (!bytes) {
-        return entries;
-    }
-    const std::vector<std::string> lines = storage::SplitLines(*bytes);
+    return bytes ? ParsePendingSettlements(*bytes) : std::vector<TPendingSettlement>{};
+}
+
+std::vector<TPendingSettlement> ParsePendingSettlements(std::string_view bytes) {
+    std::vector<TPendingSettlement> entries;
+    const std::vector<std::string> lines = storage::SplitLines(bytes);
     if (lines.empty() || lines[0] != kPendingSettlementHeader) {
         return entries;
     }
@@ -83,13 +84,17 @@ bool WritePendingSettlements(const std::filesystem::path& path,
         std::filesystem::remove(path, error);
         return !std::filesystem::exists(path, error);
     }
+    return storage::WriteFileSafely(path, FormatPendingSettlements(entries));
+}
+
+std::string FormatPendingSettlements(const std::vector<TPendingSettlement>& entries) {
     std::vector<std::string> lines = {std::string(kPendingSettlementHeader)};
     for (const TPendingSettlement& e : entries) {
         lines.push_back(e.Nick + ' ' + std::to_string(e.ChargedKon) + ' ' +
                         std::to_string(e.KonLAtStart) + ' ' + std::to_string(e.SessionsAtStart) +
                         ' ' + std::to_string(e.GameResult) + ' ' + std::to_string(e.ScoreAfter));
     }
-    return storage::WriteFileSafely(path, storage::JoinLinesCrLf(lines));
+    return storage::JoinLinesCrLf(lines);
 }
 
 bool AddPendingSettlement(const std::filesystem::path& path, const TPendingSettlement& entry) {

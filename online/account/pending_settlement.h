@@ -33,6 +33,10 @@ struct TPendingSettlement {
 // The entries of the file; lines that do not read are skipped, a missing
 // file or a foreign header gives none.
 std::vector<TPendingSettlement> ReadPendingSettlements(const std::filesystem::path& path);
+// The entries of the file's bytes, read as ReadPendingSettlements reads them.
+std::vector<TPendingSettlement> ParsePendingSettlements(std::string_view bytes);
+// The file's bytes for the entries (header line first).
+std::string FormatPendingSettlements(const std::vector<TPendingSettlement>& entries);
 
 // Writes the entries safely; no entries removes the file. False when the
 // file could not be written or removed.

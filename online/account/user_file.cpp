@@ -27,7 +27,11 @@ std::optional<TUserFile> ReadUserFile(const std::filesystem::path& path) {
     if (!bytes) {
         return std::nullopt;
     }
-    const std::vector<std::string> lines = storage::SplitLines(*bytes);
+    return ParseUserFile(*bytes);
+}
+
+std::optional<TUserFile> ParseUserFile(std::string_view bytes) {
+    const std::vector<std::string> lines = storage::SplitLines(bytes);
     if (lines.size() < 3 || lines[0] != kUserFileHeader || lines[1].empty()) {
         return std::nullopt;
     }
@@ -38,11 +42,14 @@ std::optional<TUserFile> ReadUserFile(const std::filesystem::path& path) {
     return TUserFile{lines[1], CleanStoredPassword(*pw), lines[2]};
 }
 
+std::string FormatUserFile(const std::string& nick, const std::string& pw) {
+    return storage::JoinLinesCrLf(
+        {std::string(kUserFileHeader), nick, storage::Encipher(pw, kUserFileKey)});
+}
+
 bool WriteUserFile(const std::filesystem::path& path, const std::string& nick,
                    const std::string& pw) {
-    const std::string text = storage::JoinLinesCrLf(
-        {std::string(kUserFileHeader), nick, storage::Encipher(pw, kUserFileKey)});
-    return storage::WriteFileSafely(path, text);
+    return storage::WriteFileSafely(path, FormatUserFile(nick, pw));
 }
 
 bool DeleteUserFile(const std::filesystem::path& path) {

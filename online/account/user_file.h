@@ -33,6 +33,11 @@ std::string CleanStoredPassword(std::string pw);
 // nullopt when the file is missing, its first line is not the header, the
 // nick is empty or the third line is not a cipher text.
 std::optional<TUserFile> ReadUserFile(const std::filesystem::path& path);
+// ReadUserFile on the file's bytes.
+std::optional<TUserFile> ParseUserFile(std::string_view bytes);
+
+// The file's bytes for `nick` and the plain password `pw`.
+std::string FormatUserFile(const std::string& nick, const std::string& pw);
 
 // Writes the three lines safely; false when the file could not be written.
 bool WriteUserFile(const std::filesystem::path& path, const std::string& nick,
