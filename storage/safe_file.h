@@ -42,4 +42,17 @@ using BeforeReplaceHook = std::function<bool(const std::filesystem::path& tempor
 bool WriteFileSafely(const std::filesystem::path& path, std::string_view bytes,
                      const BeforeReplaceHook& beforeReplace = {});
 
+// Moves the finished file `from` to `to`, replacing `to`, so that `to` is
+// never a partial file: `from` is flushed to disk and renamed; when it lies on
+// another file system it is copied to a temporary file beside `to`, flushed
+// and renamed in, and `from` is removed. On failure `to` is as it was and
+// `error` says why.
+bool MoveFileSafely(const std::filesystem::path& from, const std::filesystem::path& to,
+                    std::string& error);
+
+// The temporary files a killed save left beside `path` (named like ours, of a
+// process that no longer runs); WriteFileSafely removes them after it has
+// replaced the file.
+std::vector<std::filesystem::path> StaleTemporaries(const std::filesystem::path& path);
+
 } // namespace viz::storage

@@ -1,5 +1,7 @@
 #include "app/gif/gif_recording.h"
 
+#include "storage/safe_file.h"
+
 #include <algorithm>
 #include <system_error>
 
@@ -95,23 +97,13 @@ TGifSaveResult TGifRecording::Finish(const std::filesystem::path& target, int la
     std::error_code ec;
     if (ok) {
         std::filesystem::create_directories(target.parent_path(), ec);
-        ec.clear();
-        std::filesystem::rename(workFile_, target, ec);
-        if (ec) {
-            // Another file system: copy beside the target, then rename it in.
-            std::filesystem::path part = target;
-            part += ".part";
-            std::error_code copyError;
-            std::filesystem::copy_file(
-                workFile_, part, std::filesystem::copy_options::overwrite_existing, copyError);
-            if (!copyError) {
-                std::filesystem::rename(part, target, copyError);
-            }
-            if (copyError) {
-                std::filesystem::remove(part, ec);
-                ok = false;
-                error_ = "cannot write " + target.string() + ": " + copyError.message();
-            }
+        // The finished file is flushed before it takes its name (copied in
+        // through a temporary file from another file system), so a crash
+        // never leaves a cut recording under the name.
+        std::string moveError;
+        if (!storage::MoveFileSafely(workFile_, target, moveError)) {
+            ok = false;
+            error_ = moveError;
         }
     }
     if (ok) {

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <exception>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 
 namespace viz::online::http {
@@ -406,7 +407,10 @@ bool HttpClient::DownloadToFile(const std::string& url, const std::filesystem::p
         sink.File = file;
         sink.MaxBytes = maxBytes;
         THttpReply result = GetInto(*api, url, state_->Limits, readTimeoutMs, sink);
-        const bool closed = std::fclose(file) == 0;
+        // On disk before it takes the target's name, so a crash cannot leave
+        // a cut download under it.
+        const bool flushed = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+        const bool closed = (std::fclose(file) == 0) && flushed;
         if (result.Ok && !closed) {
             result = Failure("the temporary file cannot be written");
         } else if (result.Ok && sink.Received == 0) {
