@@ -2,24 +2,20 @@
 // foreground until SIGTERM or SIGINT; prints one line to stdout once it
 // serves, and one log line per request to stderr.
 
-#include "server/account/account_routes.h"
 #include "server/admin/admin_arguments.h"
 #include "server/admin/admin_commands.h"
 #include "server/core/route_table.h"
 #include "server/core/server_config.h"
-#include "server/directory/directory_route.h"
 #include "server/front/command_line.h"
 #include "server/front/service_front.h"
 #include "server/front/stop_signals.h"
-#include "server/public_address/public_address_route.h"
 #include "server/radio/radio_broadcast.h"
 #include "server/radio/radio_routes.h"
-#include "server/stats/stats_routes.h"
+#include "server/routes/service_routes.h"
 #include "server/storage/migrations.h"
 #include "server/tour_game/tour_game_servers.h"
 #include "server/tournament/tournament_results.h"
-#include "server/tournament/tournament_routes.h"
-#include "server/world/world_routes.h"
+#include "server/tournament/tournament_store.h"
 #include "storage/safe_file.h"
 
 #include <QCoreApplication>
@@ -173,18 +169,7 @@ int main(int argc, char** argv) {
 
     const auto tls = LoadTls(config);
     TRouteTable routes;
-    AddPublicAddressRoute(routes);
-    world::RegisterWorldRoutes(routes, *database);
-    stats::RegisterStatisticsRoutes(routes, *database);
-    tournament::TTournamentOptions tournamentOptions;
-    tournamentOptions.Address = config.TournamentAddress;
-    tournamentOptions.BasePort = config.TournamentPort;
-    const auto tournamentTables =
-        tournament::RegisterTournamentRoutes(routes, *database, tournamentOptions);
     const auto picturesDir = PicturesFolder(config);
-    account::TAccountOptions accountOptions;
-    accountOptions.PicturesDir = picturesDir;
-    account::RegisterAccountRoutes(routes, *database, accountOptions);
 
     TFrontOptions options;
     options.Limits.MaxRequestBytes = config.MaxBodyBytes + config.MaxHeaderBytes;
@@ -222,14 +207,15 @@ int main(int argc, char** argv) {
         if (!port)
             Fail(1, "cannot listen on " + config.ListenHost + ":" +
                         std::to_string(config.ListenPort) + ": " + listenError.toStdString());
-        AddDirectoryRoute(routes, {config.PublicUrl,
-                                   tls.has_value(),
-                                   config.ListenHost,
-                                   *port,
-                                   {config.PauseWorld, config.PauseChat}});
-        radio::RegisterRadioRoutes(
-            routes, radioStations,
-            {config.DataDir, config.PublicUrl, tls.has_value(), config.ListenHost, *port});
+        // Registered once the port is bound: the directory and the station
+        // list name it. No request is read before the event loop runs.
+        TServiceRouteSettings routeSettings;
+        routeSettings.Config = config;
+        routeSettings.Tls = tls.has_value();
+        routeSettings.ListenPort = *port;
+        routeSettings.PicturesDir = picturesDir;
+        const auto tournamentTables =
+            RegisterServiceRoutes(routes, *database, radioStations, routeSettings);
 
         // The tournament's game links, for the first game the tables serve.
         tournament::TTournamentStore standings(*database);

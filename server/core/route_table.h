@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace viz::server {
 
@@ -47,6 +48,15 @@ public:
     const TRoute* Find(std::string_view path) const {
         const auto it = routes_.find(path);
         return it == routes_.end() ? nullptr : &it->second;
+    }
+
+    // Every path served, in sorted order.
+    std::vector<std::string> Paths() const {
+        std::vector<std::string> paths;
+        paths.reserve(routes_.size());
+        for (const auto& entry : routes_)
+            paths.push_back(entry.first);
+        return paths;
     }
 
 private:
