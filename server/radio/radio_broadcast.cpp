@@ -146,7 +146,9 @@ void TRadioBroadcast::Tick() {
     const std::int64_t now = NowMicros();
     const qint64 nowMs = clock_.elapsed();
     bool anyone = false;
-    for (auto& [identifier, station] : stations_) {
+    for (auto& entry : stations_) {
+        // Not a structured binding: the lambda below captures it.
+        auto& station = entry.second;
         if (station.Listeners.empty())
             continue;
         const std::int64_t due = station.Loop->FramesBy(now);
