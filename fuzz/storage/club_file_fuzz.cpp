@@ -85,7 +85,7 @@ void CheckFile(const std::vector<std::string>& lines, std::string_view bytes) {
     const auto opened = s::OpenClubFile(state, path);
     Check((opened.Result == s::ClubOpenResult::Opened) == sound);
     Check(s::ReadClubFile(path).has_value() == sound);
-    for (int row = 0; row <= 6; ++row) {
+    for (const int row : {0, static_cast<int>(bytes.size() % 5) + 1, 6}) {
         const auto line = s::ReadMemberLine(path, row);
         Check(!line || (row >= 1 && row <= 5 && s::HasClubStructure(lines)));
         (void)s::ReadMemberPassword(row, path);

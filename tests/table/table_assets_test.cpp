@@ -552,6 +552,34 @@ TEST_F(TableAssets, ResizeAndRecolourPng) {
     EXPECT_FALSE(DecodePng(std::vector<std::uint8_t>{1, 2, 3}));
 }
 
+// The CRC of PNG chunks (ISO 3309).
+std::uint32_t PngCrc(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+TEST_F(TableAssets, PngFromAPackIsRefusedWhenItsHeaderClaimsAHugePicture) {
+    // A sound header (right CRC) claiming 6000 x 6000 pixels over a few bytes
+    // of picture data: refused before anything is decoded or allocated.
+    std::vector<std::uint8_t> bytes = PngBytes(Solid(QSize(3, 2), qRgba(1, 2, 3, 4)));
+    ASSERT_TRUE(DecodePng(bytes));
+    for (const std::uint32_t side : {6000u, 20000u}) {
+        for (int i = 0; i < 4; ++i) {
+            bytes[16 + i] = static_cast<std::uint8_t>(side >> (24 - 8 * i));
+            bytes[20 + i] = static_cast<std::uint8_t>(side >> (24 - 8 * i));
+        }
+        const std::uint32_t crc = PngCrc(bytes.data() + 12, 17);
+        for (int i = 0; i < 4; ++i)
+            bytes[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+        EXPECT_FALSE(DecodePng(bytes)) << side;
+    }
+}
+
 TEST_F(TableAssets, SoundResourcesAndCardVoices) {
     TRecordingSoundOutput out;
     EXPECT_FALSE(PlaySoundResource(*resources_, out, "WTasoKo", false, false));

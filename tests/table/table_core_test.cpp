@@ -1,7 +1,9 @@
 #include "table/core/card_resources.h"
 #include "table/core/pixel_transforms.h"
+#include "table/core/png_header.h"
 #include "table/core/wav.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -254,6 +256,66 @@ std::vector<std::uint8_t> Wav(std::uint16_t format, std::uint16_t bits, std::uin
     p32(dataSize);
     w.resize(w.size() + actual, 0);
     return w;
+}
+
+// The signature and an IHDR chunk (its CRC is left to the decoder).
+std::vector<std::uint8_t> PngStart(std::uint32_t width, std::uint32_t height, int depth,
+                                   int colourType, int interlace = 0, std::uint32_t length = 13) {
+    std::vector<std::uint8_t> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto p32 = [&](std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            b.push_back(static_cast<std::uint8_t>(v >> shift));
+    };
+    p32(length);
+    b.insert(b.end(), {'I', 'H', 'D', 'R'});
+    p32(width);
+    p32(height);
+    b.insert(b.end(), {static_cast<std::uint8_t>(depth), static_cast<std::uint8_t>(colourType), 0,
+                       0, static_cast<std::uint8_t>(interlace)});
+    p32(0);
+    return b;
+}
+
+TEST(PngHeader, ReadsSoundHeadersAndRefusesMalformedOrHugeOnes) {
+    const auto header = ReadPngHeader(PngStart(770, 500, 8, 6));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->Width, 770u);
+    EXPECT_EQ(header->Height, 500u);
+    EXPECT_EQ(header->BitDepth, 8);
+    EXPECT_EQ(header->ColourType, 6);
+    EXPECT_TRUE(ReadPngHeader(PngStart(8192, 2048, 16, 2, 1)));
+    EXPECT_TRUE(ReadPngHeader(PngStart(1, 1, 1, 3)));
+
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    } refused[] = {
+        {"no bytes", {}},
+        {"IHDR cut short",
+         [] {
+             auto b = PngStart(9, 7, 8, 6);
+             b.resize(32);
+             return b;
+         }()},
+        {"IHDR length not 13", PngStart(9, 7, 8, 6, 0, 14)},
+        {"no width", PngStart(0, 7, 8, 6)},
+        {"no height", PngStart(9, 0, 8, 6)},
+        {"side over 8192", PngStart(8193, 1, 8, 6)},
+        {"width of 2^31 and more", PngStart(0x80000000u, 1, 8, 6)},
+        {"over 16 Mi pixels", PngStart(6000, 6000, 8, 6)},
+        {"16-bit palette", PngStart(9, 7, 16, 3)},
+        {"4-bit RGBA", PngStart(9, 7, 4, 6)},
+        {"colour type 5", PngStart(9, 7, 8, 5)},
+        {"interlace method 2", PngStart(9, 7, 8, 6, 2)},
+        {"signature damaged",
+         [] {
+             auto b = PngStart(9, 7, 8, 6);
+             b[1] = 'Q';
+             return b;
+         }()},
+    };
+    for (const auto& c : refused)
+        EXPECT_FALSE(ReadPngHeader(c.bytes)) << c.what;
 }
 
 TEST(Wav, ReadsPcmAndRefusesTheRest) {
