@@ -156,12 +156,22 @@ std::string NextDealUnit(int seat) {
 }
 
 std::string ResultUnit(const std::array<int, 3>& results, int seat) {
+    std::array<std::string, 3> numbers;
+    bool overflow = false;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        numbers[i] = std::to_string(results[i]);
+        overflow = overflow || numbers[i].size() > kResultWidth;
+    }
     std::string text("o");
-    for (const int result : results) {
-        const std::string number = std::to_string(result);
-        if (number.size() < kResultWidth) {
-            text.append(kResultWidth - number.size(), ' ');
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::string& number = numbers[i];
+        std::size_t blanks = number.size() < kResultWidth ? kResultWidth - number.size() : 0;
+        // Once a number is longer than its field the reader tells the three
+        // apart by the blanks between them, so none may run into the last.
+        if (overflow && i > 0 && blanks == 0) {
+            blanks = 1;
         }
+        text.append(blanks, ' ');
         text.append(number);
     }
     return FrameUnit(text, seat);

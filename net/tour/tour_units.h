@@ -44,7 +44,8 @@ std::string GameUnit(const GameMessage& message);
 // "bnext": the next deal, please.
 std::string NextDealUnit(int seat);
 // "o" + the results of seats 1, 2, 3, each right-aligned in 5 characters
-// (a longer number is written whole).
+// (a longer number is written whole, and then every number after the first
+// has at least one blank before it).
 std::string ResultUnit(const std::array<int, 3>& results, int seat);
 // "TOut": the own move time ran out.
 std::string TimeOutUnit(int seat);

@@ -83,6 +83,9 @@ TEST(TourUnits, EveryUnitToTheServerIsWrittenExactly) {
                                                 "99999" +
                                                     Hashes(33) + "1"},
              {ResultUnit({123456, -1, 0}, 1), "o123456   -1    0" + Hashes(32) + "1"},
+             // A long result after the first keeps a blank before it.
+             {ResultUnit({1, 123456, 2}, 1), "o    1 123456    2" + Hashes(31) + "1"},
+             {ResultUnit({123456, 12345, 1}, 2), "o123456 12345    1" + Hashes(31) + "2"},
              {TimeOutUnit(2), "TOut" + Hashes(45) + "2"},
          }) {
         EXPECT_EQ(c.Built, c.Expected);
@@ -122,7 +125,9 @@ TEST(TourUnits, TheServerReadsWhatThePlayersSend) {
               (std::array<int, 3>{12345, 12345, 18}));
     for (const std::array<int, 3>& results :
          {std::array<int, 3>{12, -30, 18}, std::array<int, 3>{0, -1234, 99999},
-          std::array<int, 3>{123456, -1, 0}, std::array<int, 3>{-999999, 3, -4}}) {
+          std::array<int, 3>{123456, -1, 0}, std::array<int, 3>{-999999, 3, -4},
+          std::array<int, 3>{1, 123456, 2}, std::array<int, 3>{123456, 12345, 1},
+          std::array<int, 3>{6728, 7, -1131305024}}) {
         const auto result = ParseClientUnit(ResultUnit(results, 1));
         ASSERT_TRUE(result) << ResultUnit(results, 1);
         EXPECT_EQ(result->Type, TClientUnit::Kind::Result);
