@@ -33,6 +33,18 @@ std::string_view TrimLineEnd(std::string_view line) {
     return line;
 }
 
+// A control character (a tab excepted, which may stand around a field) has
+// no place in a station's fields: a stray CR or NUL would end up in the
+// stream address or the logo's name.
+bool HasControlCharacter(std::string_view line) {
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t') || byte == 0x7F)
+            return true;
+    }
+    return false;
+}
+
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
@@ -55,7 +67,7 @@ std::vector<TStationEntry> ParseStationList(std::string_view bytes, int country)
             end = bytes.size();
         const std::string_view line = TrimLineEnd(bytes.substr(start, end - start));
         start = end + 1;
-        if (line.empty() || line.front() == kSeparator)
+        if (line.empty() || line.front() == kSeparator || HasControlCharacter(line))
             continue;
         if (country > 0 && line.substr(0, kCodeLength) != wanted)
             continue;

@@ -24,7 +24,8 @@ struct TStationEntry {
 // 0 keeps every station, 1..28 only those whose line starts with that
 // country's code; any other number keeps none. Lines starting with "#" and
 // lines without a three-character code, a seven-character identifier, a
-// name and a stream address are skipped.
+// name and a stream address are skipped, and so are lines holding a control
+// character other than a tab.
 std::vector<TStationEntry> ParseStationList(std::string_view bytes, int country);
 
 // The station with that identifier, searched over every country; nullptr

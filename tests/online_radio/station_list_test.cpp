@@ -94,6 +94,20 @@ TEST(StationListFile, ArbitraryBytesNeverBreakTheReader) {
     EXPECT_TRUE(ParseStationList("", 0).empty());
 }
 
+TEST(StationListFile, LinesWithControlCharactersAreNoStations) {
+    // A CR inside a line (only the line end's is dropped), a NUL in the
+    // stream address or a DEL would reach the player or the logo look-up.
+    const std::string list = std::string("UK0#CRLOGO1#Name#UK#http://h/a.mp3#LOGO\r#extra\r\n") +
+                             "UK0#NULURL1#Name#UK#http://h/b" + std::string(1, '\0') +
+                             "x.mp3#L\r\n" + "UK0#DELNAME#Na\x7Fme#UK#http://h/c.mp3#L\r\n" +
+                             "UK0#TABBED1#Tabbed#UK#\thttp://h/t.mp3\t#\tL\r\n";
+    const auto stations = ParseStationList(list, 0);
+    EXPECT_EQ(Identifiers(stations), std::vector<std::string>{"TABBED1"});
+    ASSERT_EQ(stations.size(), 1u);
+    EXPECT_EQ(stations[0].Url, "http://h/t.mp3");
+    EXPECT_EQ(stations[0].Logo, "L");
+}
+
 TEST(StationListFile, TheListOurServerOffersReadsBackWhole) {
     const auto stations = ParseStationList(StationListText(kBase), 0);
     ASSERT_EQ(stations.size(), Stations().size());
