@@ -46,7 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(playlist.Songs.size() <= kMaxSongs);
     Check(playlist.Usable() == (playlist.Songs.size() >= kMinUsableSongs));
 
-    std::string written;
+    // The page written again starts with an empty line, so that a byte order
+    // mark at the start of a song's line stays part of that line.
+    std::string written = "\n";
     for (const TSong& song : playlist.Songs) {
         Check(song.Artist.find('_') == std::string::npos);
         Check(song.Song.find('_') == std::string::npos);
