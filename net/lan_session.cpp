@@ -125,10 +125,16 @@ void LanSession::OnConnected(int connection) {
         // Seats are only given while waiting, and there are two of them; any
         // other connection is closed at once without a word.
         if (game_.LanLinkState != LinkState::Waiting || clients_.size() >= 2 ||
-            pending_.size() >= kMaxPendingConnections || ClientIndex(connection) >= 0 ||
-            IsPending(connection)) {
+            ClientIndex(connection) >= 0 || IsPending(connection)) {
             output_.Close(connection);
             return;
+        }
+        if (pending_.size() >= kMaxPendingConnections) {
+            // The longest waiting connection makes room: peers that never
+            // introduce themselves must not keep a player who does away.
+            const int oldest = pending_.front();
+            output_.Close(oldest);
+            Forget(oldest);
         }
         pending_.push_back(connection);
         streams_.emplace(connection, LanStream(false));

@@ -121,6 +121,14 @@ void LanTransport::Lost(int connection) {
     }
 }
 
+qint64 LanTransport::BufferedBytes() const {
+    qint64 bytes = 0;
+    for (const auto& [connection, socket] : sockets_) {
+        bytes += socket->bytesToWrite() + socket->bytesAvailable();
+    }
+    return bytes;
+}
+
 void LanTransport::Send(int connection, std::string_view bytes) {
     const auto it = sockets_.find(connection);
     if (it == sockets_.end()) {

@@ -38,6 +38,9 @@ public:
     void ConnectTo(const QString& address, quint16 port);
     // Open connections (accepted or outgoing).
     int OpenConnections() const { return static_cast<int>(sockets_.size()); }
+    // Bytes held for the open connections: output not yet taken by the
+    // system and input not yet handed to the session.
+    qint64 BufferedBytes() const;
 
     // LanOutput.
     void Send(int connection, std::string_view bytes) override;

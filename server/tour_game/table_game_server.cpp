@@ -15,6 +15,9 @@ using namespace std::chrono_literals;
 
 // A link that does not take its closing within this time is cut.
 constexpr auto kCloseDeadline = 10s;
+// Output a link may leave unread before it is cut as gone: thousands of
+// units, far more than a player's copy that reads ever lags behind.
+constexpr qint64 kMaxUnsent = 256 * 1024;
 // Computer players sit at the table from the server's own address.
 constexpr const char* kComputerAddress = "127.0.0.1";
 
@@ -46,6 +49,7 @@ struct TTableGameServer::TLink {
     net::tour::TTourReader Reader{false};
     int Seat = 0;         // 0 until "connect" was accepted
     bool Closing = false; // taken off its seat; its units are not read
+    bool Overrun = false; // left too much output unread; being cut
 };
 
 TTableGameServer::TTableGameServer(std::shared_ptr<tournament::TTournamentTables> tables, int table,
@@ -109,9 +113,14 @@ void TTableGameServer::Accept() {
             return link->Seat == 0 && !link->Closing;
         });
         if (waiting >= options_.MaxPendingLinks) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
+            // The longest waiting link makes room: links that never say their
+            // seat must not keep a player who does from his table.
+            const auto oldest = std::find_if(links_.begin(), links_.end(), [](const auto& link) {
+                return link->Seat == 0 && !link->Closing;
+            });
+            if (oldest != links_.end()) {
+                (*oldest)->Socket->abort();
+            }
         }
         auto link = std::make_unique<TLink>();
         link->Socket = socket;
@@ -308,10 +317,21 @@ void TTableGameServer::SeatFreed(int seat) {
 }
 
 void TTableGameServer::SendTo(int seat, std::string_view unit) {
-    if (TLink* link = seats_[seat - 1]) {
-        link->Socket->write(unit.data(), static_cast<qint64>(unit.size()));
-        link->Socket->flush();
+    TLink* link = seats_[seat - 1];
+    if (link == nullptr || link->Overrun) {
+        return;
     }
+    QTcpSocket* socket = link->Socket;
+    if (socket->bytesToWrite() + static_cast<qint64>(unit.size()) > kMaxUnsent) {
+        // The player's copy does not read: its link is cut as if it had gone,
+        // outside the game step that is sending.
+        link->Overrun = true;
+        Log("seat " + std::to_string(seat) + " closed: it does not read");
+        QTimer::singleShot(0, socket, [socket] { socket->abort(); });
+        return;
+    }
+    socket->write(unit.data(), static_cast<qint64>(unit.size()));
+    socket->flush();
 }
 
 void TTableGameServer::SendToOthers(int seat, std::string_view unit) {

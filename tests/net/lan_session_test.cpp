@@ -266,13 +266,19 @@ TEST_F(ServerTest, CancelStopsListeningAndClosesEverything) {
     EXPECT_EQ(lan.LanLinkState, LinkState::Idle);
 }
 
-TEST_F(ServerTest, TooManyUnadmittedConnectionsAreClosed) {
+TEST_F(ServerTest, TooManyUnadmittedConnectionsCloseTheOldest) {
     for (int i = 0; i < static_cast<int>(kMaxPendingConnections); ++i) {
         session.OnConnected(20 + i);
     }
     log.Clear();
     session.OnConnected(99);
-    EXPECT_EQ(log.lines, std::vector<std::string>{"close 99"});
+    EXPECT_EQ(log.lines, std::vector<std::string>{"close 20"});
+    // The newest is the one that introduces itself and gets the seat; the
+    // closed one is not heard any more.
+    session.OnBytes(20, Handshake("Old"));
+    EXPECT_EQ(session.AdmittedClients(), 0);
+    session.OnBytes(99, Handshake("Cid"));
+    EXPECT_EQ(session.AdmittedClients(), 1);
 }
 
 // ---------------------------------------------------------------- client
