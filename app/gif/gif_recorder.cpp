@@ -1,5 +1,6 @@
 #include "app/gif/gif_recorder.h"
 
+#include "app/gif/gif_work_file.h"
 #include "table/png_image.h"
 #include "table/render/fonts.h"
 
@@ -110,10 +111,19 @@ void TGifRecorder::StartGifRecording() {
         recording_.Abandon();
         return;
     }
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+    if (error) {
+        folder = "/tmp";
+    }
+    if (workCounter_ == 0) {
+        // What a killed run of the game left behind.
+        for (const std::filesystem::path& stale : StaleGifWorkFiles(folder)) {
+            std::filesystem::remove(stale, error);
+        }
+    }
     const std::filesystem::path work =
-        std::filesystem::temp_directory_path() /
-        ("vizovu3-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
-         std::to_string(++workCounter_) + ".gif.part");
+        GifWorkFilePath(folder, QCoreApplication::applicationPid(), ++workCounter_);
     if (!recording_.Start(work, first.width(), first.height())) {
         return;
     }

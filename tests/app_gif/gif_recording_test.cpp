@@ -4,12 +4,16 @@
 #include "app/gif/gif_frame_store.h"
 #include "app/gif/gif_palette.h"
 #include "app/gif/gif_recording.h"
+#include "app/gif/gif_work_file.h"
 #include "gif_decode.h"
 
 #include <QColor>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace viz::gif {
 namespace {
@@ -224,6 +228,36 @@ TEST_F(TempDir, FinishingWithoutARecordingOrWithAnUnwritablePlaceSavesNothing) {
     EXPECT_FALSE(saved.Error.empty());
     EXPECT_FALSE(fs::exists(dir_ / "work.part"));
     EXPECT_FALSE(recording.Running());
+}
+
+TEST_F(TempDir, WorkingFilesOfKilledRunsAreStale) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    const struct {
+        fs::path file;
+        bool stale;
+    } cases[] = {
+        {GifWorkFilePath(dir_, child, 1), true},
+        {GifWorkFilePath(dir_, child, 12), true},
+        {GifWorkFilePath(dir_, ::getppid(), 1), false}, // a game running now
+        {GifWorkFilePath(dir_, ::getpid(), 3), false},
+        {dir_ / ("vizovu3-" + std::to_string(child) + ".gif.part"), false},
+        {dir_ / ("vizovu3-" + std::to_string(child) + "-1.gif"), false},
+        {dir_ / ("other-" + std::to_string(child) + "-1.gif.part"), false},
+    };
+    for (const auto& c : cases) {
+        std::FILE* file = std::fopen(c.file.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fclose(file);
+    }
+    EXPECT_EQ(GifWorkFilePath(dir_, 12, 3).filename(), "vizovu3-12-3.gif.part");
+    const std::vector<fs::path> stale = StaleGifWorkFiles(dir_);
+    for (const auto& c : cases) {
+        EXPECT_EQ(std::find(stale.begin(), stale.end(), c.file) != stale.end(), c.stale) << c.file;
+    }
 }
 
 } // namespace

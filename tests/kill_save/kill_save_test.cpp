@@ -6,6 +6,7 @@
 // VIZ_KILL_SAVE_ROUNDS (default 200) and VIZ_KILL_SAVE_SECONDS (default 25)
 // bound each kind; VIZ_KILL_SAVE_SEED changes the kill moments.
 
+#include "app/gif/gif_work_file.h"
 #include "save_kinds.h"
 #include "storage/safe_file.h"
 
@@ -263,13 +264,14 @@ TEST_P(KillSaveTest, EveryKillLeavesOneWholeVersion) {
                 << " bytes that is neither version";
             ++seen[*bytes == *versions.begin() ? "A" : "B"];
         }
-        if (kind == TSaveKind::GifOtherFs) {
-            // The recording's working file of a killed writer (the game's own
-            // lies in the temporary folder the system clears).
-            std::error_code error;
-            fs::remove(GifWorkFolder(kind, folder.Path()) /
-                           ("work-" + std::to_string(pid) + ".gif.part"),
-                       error);
+        if (kind == TSaveKind::Gif || kind == TSaveKind::GifOtherFs) {
+            // The killed writer's working file, removed as the game's next
+            // recording does.
+            const auto stale = gif::StaleGifWorkFiles(GifWorkFolder(kind, folder.Path()));
+            ASSERT_LE(stale.size(), 1u);
+            for (const fs::path& work : stale) {
+                fs::remove(work);
+            }
         }
     }
     const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
@@ -298,6 +300,29 @@ TEST_P(KillSaveTest, EveryKillLeavesOneWholeVersion) {
     if (!history && kills >= 50) {
         EXPECT_EQ(seen.size(), 2u) << "kills should land on both versions";
     }
+}
+
+// The same kills on a save that rewrites its file in place: the test must see
+// the cut files, or its passes above would prove nothing.
+TEST(KillSaveControl, SeesTheCutFilesOfASaveInPlace) {
+    const TSaveKind kind = TSaveKind::TornControl;
+    const TKillFolder folder(kind, "kills");
+    const fs::path file = SavedFile(kind, folder.Path());
+    std::mt19937 random(static_cast<unsigned>(EnvironmentNumber("VIZ_KILL_SAVE_SEED", 1919)));
+    std::uniform_int_distribution<int> saveDelayUs(0, 4000);
+    int kills = 0, cut = 0;
+    const auto started = TClock::now();
+    while (cut == 0 && kills < 300 && TClock::now() - started < std::chrono::seconds(20)) {
+        TWriter writer = StartWriter(kind, folder.Path());
+        ASSERT_GT(writer.Pid, 0);
+        ASSERT_TRUE(WaitReady(writer, std::chrono::seconds(30)));
+        std::this_thread::sleep_for(std::chrono::microseconds(saveDelayUs(random)));
+        ::kill(writer.Pid, SIGKILL);
+        Reap(writer);
+        ++kills;
+        cut += ReaderProblem(kind, file).has_value() ? 1 : 0;
+    }
+    EXPECT_GT(cut, 0) << "no cut file in " << kills << " kills";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KillSaveTest, ::testing::ValuesIn(kAllKinds),

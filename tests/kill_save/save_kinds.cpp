@@ -2,6 +2,7 @@
 
 #include "app/gif/gif_file_name.h"
 #include "app/gif/gif_recording.h"
+#include "app/gif/gif_work_file.h"
 #include "online/account/user_file.h"
 #include "online/radio/radio_state.h"
 #include "storage/club_file.h"
@@ -12,6 +13,7 @@
 #include "storage/settings_file.h"
 
 #include <array>
+#include <fcntl.h>
 #include <gif_lib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,7 +78,7 @@ bool SaveGif(TSaveKind kind, const fs::path& folder, unsigned step) {
         return false;
     }
     gif::TGifRecording recording;
-    if (!recording.Start(work / ("work-" + std::to_string(::getpid()) + ".gif.part"), 64, 48)) {
+    if (!recording.Start(gif::GifWorkFilePath(work, ::getpid(), 1), 64, 48)) {
         return false;
     }
     const int frames = step % 2 == 0 ? 3 : 5;
@@ -101,6 +103,22 @@ bool SaveClub(const fs::path& folder) {
            storage::ClubWriteStatus::Written;
 }
 
+constexpr std::size_t kTornSize = 65536;
+
+// Truncates and rewrites the file in small pieces, as a careless save would.
+bool SaveInPlace(const fs::path& file, unsigned step) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    const std::string piece(512, step % 2 == 0 ? 'a' : 'b');
+    bool ok = true;
+    for (std::size_t written = 0; ok && written < kTornSize; written += piece.size()) {
+        ok = ::write(fd, piece.data(), piece.size()) == static_cast<ssize_t>(piece.size());
+    }
+    return (::close(fd) == 0) && ok;
+}
+
 } // namespace
 
 std::string_view KindName(TSaveKind kind) {
@@ -108,6 +126,9 @@ std::string_view KindName(TSaveKind kind) {
 }
 
 std::optional<TSaveKind> KindNamed(std::string_view name) {
+    if (name == KindName(TSaveKind::TornControl)) {
+        return TSaveKind::TornControl;
+    }
     for (const TSaveKind kind : kAllKinds) {
         if (KindName(kind) == name) {
             return kind;
@@ -131,6 +152,8 @@ fs::path SavedFile(TSaveKind kind, const fs::path& folder) {
         return folder / online::radio::kStateFile;
     case TSaveKind::SignIn:
         return folder / online::account::kUserFileName;
+    case TSaveKind::TornControl:
+        return folder / "torn.bin";
     }
     return {};
 }
@@ -182,6 +205,8 @@ bool SaveOnce(TSaveKind kind, const fs::path& folder, unsigned step) {
     case TSaveKind::SignIn:
         return online::account::WriteUserFile(SavedFile(kind, folder),
                                               std::string(kMemberNames[step % 2]), "pw12345");
+    case TSaveKind::TornControl:
+        return SaveInPlace(SavedFile(kind, folder), step);
     }
     return false;
 }
@@ -244,6 +269,14 @@ std::optional<std::string> ReaderProblem(TSaveKind kind, const fs::path& file) {
             !((read.Volume == a.Volume && read.Enabled == a.Enabled) ||
               (read.Volume == b.Volume && read.Enabled == b.Enabled))) {
             return "radio state reads as another station or volume";
+        }
+        return std::nullopt;
+    }
+    case TSaveKind::TornControl: {
+        const auto bytes = storage::ReadWholeFile(file);
+        if (!bytes || bytes->size() != kTornSize ||
+            bytes->find_first_not_of(bytes->front()) != std::string::npos) {
+            return "cut file";
         }
         return std::nullopt;
     }

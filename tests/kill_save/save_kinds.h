@@ -11,7 +11,18 @@
 
 namespace viz::test::kill_save {
 
-enum class TSaveKind { Settings, Club, History, Gif, GifOtherFs, Radio, SignIn };
+enum class TSaveKind {
+    Settings,
+    Club,
+    History,
+    Gif,
+    GifOtherFs,
+    Radio,
+    SignIn,
+    // Not one of the program's saves: a file rewritten in place, which a
+    // kill can cut. It shows that the kill test sees a cut file.
+    TornControl,
+};
 
 inline constexpr TSaveKind kAllKinds[] = {
     TSaveKind::Settings,   TSaveKind::Club,  TSaveKind::History, TSaveKind::Gif,
