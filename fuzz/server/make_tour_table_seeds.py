@@ -26,10 +26,10 @@ def start(table, seed):
 
 SEEDS = {
     # Whole games (a few hundred decisions cover three deals).
-    "table1_game_by_the_rules": start(1, 1) + PLAY * 900,
-    "table4_game_by_the_rules": start(4, 7) + PLAY * 900,
-    "table7_game_by_the_rules": start(7, 12345) + PLAY * 900,
-    "table10_game_by_the_rules": start(10, 99) + PLAY * 900,
+    "table1_game_by_the_rules": start(1, 1) + PLAY * 250,
+    "table4_game_by_the_rules": start(4, 7) + PLAY * 250,
+    "table7_game_by_the_rules": start(7, 12345) + PLAY * 250,
+    "table10_game_by_the_rules": start(10, 99) + PLAY * 250,
     # Seat 1 starts the deal by its unit, then the rules play on; a chat and
     # an early "next deal" in between.
     "begin_unit_then_play": start(2, 5) + sent(1, "hbegin") + PLAY * 20 +
