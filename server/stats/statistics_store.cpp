@@ -84,13 +84,24 @@ std::optional<TStatisticsStore::TLikeResult> TStatisticsStore::Like(int gid, std
         return TLikeResult::AlreadyLiked;
     }
     const long long now = QDateTime::currentMSecsSinceEpoch();
-    // The primary key also stops a like that raced this one past the check
-    // (its transaction fails and nothing of it is counted).
+    // A like that raced this one past the check (on PostgreSQL, from another
+    // process) has taken the key meanwhile: then this one is a second like,
+    // nothing of it is kept, and it is answered as one.
     constexpr std::string_view kRemember =
-        "INSERT INTO statistic_likes (gid, liker, created_at) VALUES (?, ?, ?)";
-    if (!database_.Run(kRemember, {gid, byNick, now}) ||
-        !database_.Run(kRemember, {gid, byAddress, now}) ||
-        !database_.Run(
+        "INSERT INTO statistic_likes (gid, liker, created_at) VALUES (?, ?, ?)"
+        " ON CONFLICT (gid, liker) DO NOTHING";
+    for (const QString& liker : {byNick, byAddress}) {
+        QSqlQuery* query = nullptr;
+        if (!database_.Run(kRemember, {gid, liker, now}, &query)) {
+            return std::nullopt;
+        }
+        const int remembered = query->numRowsAffected();
+        query->finish();
+        if (remembered != 1) {
+            return TLikeResult::AlreadyLiked; // rolled back
+        }
+    }
+    if (!database_.Run(
             kAddLike, {gid, storage::StoredFromCp1251(storage::NeutralText(nick, kLikerLength))}) ||
         !transaction.Commit()) {
         return std::nullopt;

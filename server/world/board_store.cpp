@@ -47,6 +47,10 @@ constexpr std::string_view kInsert =
     "INSERT INTO board_rows (board, score, nick, country, city, r07, r08, r09, r10, posted_at)"
     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id";
 
+// The first key of the PostgreSQL advisory lock that orders the posts to one
+// board (the second is the board number).
+constexpr int kBoardPostLock = 0x76697a01;
+
 QString Stored(std::string_view text, std::size_t length) {
     return StoredFromCp1251(NeutralText(text, length));
 }
@@ -189,6 +193,15 @@ std::optional<long long> TBoardStore::Post(const TNewBoardRow& row, bool numbere
                                            const TWithinPost& withinTransaction) {
     storage::TTransaction transaction(database_);
     if (!transaction.Ok()) {
+        return std::nullopt;
+    }
+    // The place answered is the one the row has once it is stored, so the
+    // posts to a board take their turns: on PostgreSQL two posts at once
+    // would otherwise each miss the other's row and both be told the same
+    // place (and both paid its bonus). SQLite's immediate transaction
+    // already lets one writer in at a time.
+    if (!numbered && database_.IsPostgreSQL() &&
+        !database_.Run("SELECT pg_advisory_xact_lock(?, ?)", {kBoardPostLock, row.Board})) {
         return std::nullopt;
     }
     QSqlQuery* query = nullptr;

@@ -6,9 +6,10 @@
 // must have left nothing, no Dide may have appeared or vanished, and no
 // update of a game account may be lost.
 //
-// The test command runs a light load (16 clients, 2 servers). Set
-// VIZ_CONCURRENCY_HEAVY=1 for 32 clients doing 300 requests each against 3
-// servers; VIZ_CONCURRENCY_SEED=<n> replays another interleaving.
+// The test command runs a light load (16 clients doing 60 requests each
+// through 2 servers). Set VIZ_CONCURRENCY_HEAVY=1 for 32 clients doing 300
+// requests each through 3 servers; VIZ_CONCURRENCY_SEED=<n> replays another
+// interleaving.
 
 #include "database_fixture.h"
 #include "engine/scoring.h"
@@ -48,7 +49,7 @@ constexpr int kChatBoard = 100;
 
 struct TVolume {
     int Clients = 16;
-    int RequestsPerClient = 30;
+    int RequestsPerClient = 60;
     int Servers = 2;
     int AdminCredits = 2;
 };
