@@ -7,6 +7,7 @@
 #include "server/core/route_table.h"
 #include "server/core/server_config.h"
 #include "server/front/command_line.h"
+#include "server/front/file_limit.h"
 #include "server/front/service_front.h"
 #include "server/front/stop_signals.h"
 #include "server/radio/radio_broadcast.h"
@@ -176,6 +177,8 @@ int main(int argc, char** argv) {
     options.Limits.RequestTimeout = std::chrono::seconds(config.RequestTimeoutSeconds);
     options.Limits.IdleTimeout = std::chrono::seconds(config.IdleTimeoutSeconds);
     options.Limits.ConnectionsPerAddress = config.ConnectionsPerAddress;
+    options.Limits.MaxHeaderBytes = config.MaxHeaderBytes;
+    options.Limits.MaxConnections = ConnectionsWithin(RaiseOpenFileLimit());
     for (const auto& proxy : config.TrustedProxies) {
         options.Limits.Uncapped.emplace_back(QString::fromStdString(proxy));
         options.TrustedProxies.push_back(*TIpAddress::Parse(proxy));

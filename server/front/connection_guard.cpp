@@ -1,5 +1,6 @@
 #include "server/front/connection_guard.h"
 
+#include "server/core/request_head.h"
 #include "server/core/service_route.h"
 
 #include <QTcpSocket>
@@ -43,15 +44,11 @@ QTcpSocket* TConnectionGuard::Admit(QTcpSocket* socket) {
                    limits_.Uncapped.end();
     watch.LastActivity = clock_.elapsed();
     if (watch.Capped && perAddress_.value(watch.Address) >= limits_.ConnectionsPerAddress) {
-        // Not ours to watch: answer and let it go.
-        const auto reply = TServiceReply::Error(503, "too many connections");
-        socket->write("HTTP/1.1 503 Service Unavailable\r\nRetry-After: 10\r\n"
-                      "Content-Type: text/plain; charset=windows-1251\r\nContent-Length: " +
-                      QByteArray::number(static_cast<qsizetype>(reply.Body.size())) +
-                      "\r\nConnection: close\r\n\r\n" + QByteArray::fromStdString(reply.Body));
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        QTimer::singleShot(RefusedLingerMs, socket, [socket] { socket->abort(); });
-        socket->disconnectFromHost();
+        TurnAway(socket, "too many connections");
+        return nullptr;
+    }
+    if (limits_.MaxConnections > 0 && watched_.size() >= limits_.MaxConnections) {
+        TurnAway(socket, "server busy");
         return nullptr;
     }
     if (watch.Capped)
@@ -70,6 +67,42 @@ QTcpSocket* TConnectionGuard::Admit(QTcpSocket* socket) {
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QObject::destroyed, this, [this, socket] { Forget(socket); });
     return socket;
+}
+
+void TConnectionGuard::TurnAway(QTcpSocket* socket, const char* reason) {
+    // Not ours to watch: answer and let it go.
+    const auto reply = TServiceReply::Error(503, reason);
+    socket->write("HTTP/1.1 503 Service Unavailable\r\nRetry-After: 10\r\n"
+                  "Content-Type: text/plain; charset=windows-1251\r\nContent-Length: " +
+                  QByteArray::number(static_cast<qsizetype>(reply.Body.size())) +
+                  "\r\nConnection: close\r\n\r\n" + QByteArray::fromStdString(reply.Body));
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(RefusedLingerMs, socket, [socket] { socket->abort(); });
+    socket->disconnectFromHost();
+}
+
+void TConnectionGuard::JudgeHead(QTcpSocket* socket, TWatch& watch, qint64 arrived) {
+    watch.Head += socket->peek(arrived);
+    const auto verdict = InspectRequestHead(
+        std::string_view(watch.Head.constData(), static_cast<std::size_t>(watch.Head.size())),
+        limits_.MaxHeaderBytes, limits_.MaxRequestBytes);
+    if (verdict == EHeadVerdict::Incomplete)
+        return;
+    watch.HeadJudged = true;
+    watch.Head.clear();
+    switch (verdict) {
+    case EHeadVerdict::BadRequest:
+        Refuse(socket, 400, "bad request");
+        break;
+    case EHeadVerdict::TooLarge:
+        Refuse(socket, 413, "request too large");
+        break;
+    case EHeadVerdict::HeadTooLarge:
+        Refuse(socket, 431, "request header too large");
+        break;
+    default:
+        break;
+    }
 }
 
 void TConnectionGuard::BytesArrived(QTcpSocket* socket) {
@@ -94,6 +127,8 @@ void TConnectionGuard::BytesArrived(QTcpSocket* socket) {
     watch->RequestBytes += arrived;
     if (watch->RequestBytes > static_cast<qint64>(limits_.MaxRequestBytes))
         Refuse(socket, 413, "request too large");
+    else if (!watch->HeadJudged)
+        JudgeHead(socket, *watch, arrived);
 }
 
 void TConnectionGuard::RequestHandled(QTcpSocket* socket) {
@@ -101,6 +136,8 @@ void TConnectionGuard::RequestHandled(QTcpSocket* socket) {
         watch->RequestBytes = 0;
         watch->RequestStart = -1;
         watch->LastActivity = clock_.elapsed();
+        watch->HeadJudged = false;
+        watch->Head.clear();
     }
 }
 
@@ -137,6 +174,8 @@ void TConnectionGuard::Refuse(QTcpSocket* socket, int status, const char* reason
     const auto reply = TServiceReply::Error(status, reason);
     const QByteArray statusLine = status == 413   ? "413 Payload Too Large"
                                   : status == 408 ? "408 Request Timeout"
+                                  : status == 400 ? "400 Bad Request"
+                                  : status == 431 ? "431 Request Header Fields Too Large"
                                                   : QByteArray::number(status) + " Error";
     socket->write("HTTP/1.1 " + statusLine +
                   "\r\nContent-Type: text/plain; charset=windows-1251\r\nContent-Length: " +

@@ -4,8 +4,11 @@
 // byte limit (413), must arrive within a time limit from its first byte
 // (408, against clients that trickle a request in byte by byte), a
 // connection with no traffic is closed after an idle time, and one address
-// may keep only so many connections open at once (503). Trusted proxies
-// carry many clients and have no connection cap.
+// may keep only so many connections open at once (503), nor may all clients
+// together hold more than the process's open files allow (503). A head that
+// runs over its limit (431), declares a body that cannot fit (413) or an
+// invalid body length (400) is refused as soon as it has arrived. Trusted
+// proxies carry many clients and have no per-address cap.
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -25,9 +28,13 @@ namespace viz::server {
 
 struct TConnectionLimits {
     std::size_t MaxRequestBytes = 80 * 1024; // request line, headers and body
+    std::size_t MaxHeaderBytes = 16 * 1024;  // request line and headers
     std::chrono::milliseconds RequestTimeout{10000};
     std::chrono::milliseconds IdleTimeout{30000};
     int ConnectionsPerAddress = 32;
+    // Connections of all addresses together; 0: no cap. Kept below the open
+    // file limit, so that accepting never runs out of descriptors.
+    std::size_t MaxConnections = 0;
     std::vector<QHostAddress> Uncapped; // trusted proxies
 };
 
@@ -65,9 +72,13 @@ private:
         qint64 LastActivity = 0;
         bool Refused = false;
         bool Http10 = false;
+        bool HeadJudged = false; // the current request's head was checked
+        QByteArray Head;         // its bytes so far, while it is not judged
     };
 
     void BytesArrived(QTcpSocket* socket);
+    void JudgeHead(QTcpSocket* socket, TWatch& watch, qint64 arrived);
+    void TurnAway(QTcpSocket* socket, const char* reason);
     void Sweep();
     void Forget(QTcpSocket* socket);
     void Refuse(QTcpSocket* socket, int status, const char* reason);

@@ -1,5 +1,6 @@
 #include "server/front/service_front.h"
 
+#include "server/core/request_head.h"
 #include "server/core/request_log.h"
 #include "server/public_address/client_address.h"
 #include "server/static_files/static_path.h"
@@ -115,9 +116,37 @@ void TServiceFront::StopListening() {
         server->close();
 }
 
+namespace {
+
+// Whether the request's Content-Length headers give one plain number (or
+// none): otherwise a proxy in front and this server could split the
+// connection's bytes into different requests.
+bool BodyLengthValid(const QHttpServerRequest& request) {
+    std::vector<QByteArray> values;
+    for (const auto& [key, value] : request.headers()) {
+        if (key.compare("Content-Length", Qt::CaseInsensitive) == 0)
+            values.push_back(value);
+    }
+    std::vector<std::string_view> views;
+    for (const auto& value : values)
+        views.emplace_back(value.constData(), static_cast<std::size_t>(value.size()));
+    return ParseContentLength(views).Valid;
+}
+
+} // namespace
+
 bool TServiceFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     if (guard_.IsRefused(socket))
         return true; // already answered by the guard
+    if (!BodyLengthValid(request)) {
+        // What follows on the connection cannot be trusted: answer and close.
+        auto responder = makeResponder(request, socket);
+        const auto reply = TServiceReply::Error(400, "bad request");
+        WriteReply(responder, reply.Status, reply.ContentType, reply.Body, false);
+        guard_.RequestHandled(socket);
+        socket->disconnectFromHost();
+        return true;
+    }
     const QByteArray encoded = request.url().path(QUrl::FullyEncoded).toLatin1();
     const std::string path =
         encoded.startsWith('/') ? encoded.mid(1).toStdString() : encoded.toStdString();
