@@ -15,9 +15,9 @@ using namespace std::chrono_literals;
 
 // A link that does not take its closing within this time is cut.
 constexpr auto kCloseDeadline = 10s;
-// Output a link may leave unread before it is cut as gone: thousands of
-// units, far more than a player's copy that reads ever lags behind.
-constexpr qint64 kMaxUnsent = 256 * 1024;
+// Output a link may leave unread before it is cut as gone: some twenty
+// thousand units, far more than a player's copy that reads ever lags behind.
+constexpr qint64 kMaxUnsent = 1024 * 1024;
 // Computer players sit at the table from the server's own address.
 constexpr const char* kComputerAddress = "127.0.0.1";
 

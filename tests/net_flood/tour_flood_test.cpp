@@ -218,10 +218,11 @@ TEST_F(TourFloodTest, StrangersSendingBytesFromManyLinksLeaveTheGameAlone) {
     int sent = 0;
     const TGameRun run = PlayGuarded([&](const std::atomic<bool>& stop) {
         std::mt19937 random(20240611);
-        // Waves of 24 links at once, on every table's port.
-        for (int wave = 0; sent < links && !stop.load(); ++wave) {
+        // Waves of links open at once, on every table's port.
+        const int width = std::min(24 * flood::Scale(), 240);
+        while (sent < links && !stop.load()) {
             std::vector<std::unique_ptr<TRawLink>> open;
-            for (int i = 0; i < 24 && sent < links; ++i, ++sent) {
+            for (int i = 0; i < width && sent < links; ++i, ++sent) {
                 open.push_back(std::make_unique<TRawLink>(base_ + (sent % 10), 0));
                 open.back()->SendAll(StrangerBytes(random, sent), 500ms);
             }
@@ -293,7 +294,7 @@ TEST_F(TourFloodTest, ThousandsOfShortLinksComeAndGo) {
 TEST_F(TourFloodTest, SilentLinksDoNotKeepPlayersFromTheirTable) {
     // More links than may wait for their seat at once, saying nothing.
     std::vector<std::unique_ptr<TRawLink>> silent;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 40 * std::min(flood::Scale(), 10); ++i) {
         silent.push_back(std::make_unique<TRawLink>(base_, 0));
         ASSERT_TRUE(silent.back()->Connected());
     }
@@ -319,17 +320,26 @@ TEST_F(TourFloodTest, APlayerFloodingValidUnitsIsRelayedAndOthersPlayOn) {
     std::array<std::size_t, 3> got{};
     bool floodOpen = true;
     const TGameRun run = PlayGuarded([&](const std::atomic<bool>&) {
-        const auto end = TClock::now() + 60s;
+        // Eve and Fay read all the time, as players' copies do.
+        std::atomic<bool> flooding = true;
+        std::thread readers([&] {
+            while (flooding) {
+                table[1]->Drain(1ms, &got[1]);
+                table[2]->Drain(1ms, &got[2]);
+            }
+        });
+        // Well inside the move time of Dan's table, which would end its game.
+        const auto end = TClock::now() + 12s;
         while (sent < total && floodOpen && TClock::now() < end) {
             floodOpen = table[0]->SendAll(burst, 5s);
             sent += burst.size();
-            for (std::size_t seat = 0; seat < 3; ++seat) {
-                table[seat]->Drain(0ms, &got[seat]);
-            }
+            table[0]->Drain(0ms);
         }
+        flooding = false;
+        readers.join();
         // What is still on its way to Eve and Fay.
         const std::size_t relayed = sent / 3 + net::tour::kDealUnitLength;
-        const auto drained = TClock::now() + 15s;
+        const auto drained = TClock::now() + 10s;
         while ((got[1] < relayed || got[2] < relayed) && TClock::now() < drained) {
             table[1]->Drain(10ms, &got[1]);
             table[2]->Drain(10ms, &got[2]);
@@ -337,7 +347,8 @@ TEST_F(TourFloodTest, APlayerFloodingValidUnitsIsRelayedAndOthersPlayOn) {
     });
     ExpectPlayedThrough(run);
     EXPECT_TRUE(floodOpen);
-    EXPECT_GE(sent, total);
+    EXPECT_GE(sent, std::size_t{1} << 20);
+    std::cout << sent / 1024 << " KiB of units from one player" << std::endl;
     // Every chat unit reached both others: a third of what Dan sent, plus
     // the deal.
     const std::size_t relayed = sent / 3 + net::tour::kDealUnitLength;
