@@ -40,6 +40,10 @@ constexpr std::string_view kFigures = "SELECT score, kon, rating FROM tournament
 
 constexpr long long kRatingLimit = 9999;
 
+// The first key of the PostgreSQL advisory lock that orders the recording of
+// one tournament's games (the second is the game code).
+constexpr int kResultsLock = 0x76697a02;
+
 // a / b rounded to the nearest integer, halves to even (b > 0).
 long long DivideHalfEven(long long a, long long b) {
     long long quotient = a / b;
@@ -135,6 +139,14 @@ std::optional<TFigures> TTournamentStore::Figures(int gid, std::string_view nick
 bool TTournamentStore::AddGameResults(int gid, const std::vector<TGameResult>& results) {
     storage::TTransaction transaction(database_);
     if (!transaction.Ok()) {
+        return false;
+    }
+    // Each standing is read and then written back, so the games of one
+    // tournament are recorded one at a time: on PostgreSQL a game recorded
+    // by another process meanwhile would otherwise be overwritten (SQLite's
+    // immediate transaction already lets one writer in at a time).
+    if (database_.IsPostgreSQL() &&
+        !database_.Run("SELECT pg_advisory_xact_lock(?, ?)", {kResultsLock, gid})) {
         return false;
     }
     for (const TGameResult& result : results) {
