@@ -21,6 +21,9 @@ namespace {
 
 using TMethod = QHttpServerRequest::Method;
 
+// Connections accepted by the system that the server has not taken yet.
+constexpr int ListenBacklog = 1024;
+
 std::string MethodName(TMethod method) {
     switch (method) {
     case TMethod::Get:
@@ -102,6 +105,9 @@ std::optional<quint16> TServiceFront::Listen(const QHostAddress& address, quint1
     } else {
         server = new TGuardedTcpServer(guard_, this);
     }
+    // A burst of clients waits in the queue instead of having its connection
+    // attempts dropped (and retried by their systems a second or more later).
+    server->setListenBacklogSize(ListenBacklog);
     if (!server->listen(address, port)) {
         error = server->errorString();
         delete server;

@@ -84,6 +84,7 @@ TLocalServer::TLocalServer(TLocalServerOptions options) : folder_(MakeTemporaryF
         arguments.push_back((folder_ / "pictures").string());
     }
     arguments.insert(arguments.end(), options.ExtraArguments.begin(), options.ExtraArguments.end());
+    arguments.insert(arguments.begin(), options.Launcher.begin(), options.Launcher.end());
     std::vector<char*> argv;
     for (auto& argument : arguments)
         argv.push_back(argument.data());

@@ -15,6 +15,9 @@ struct TLocalServerOptions {
     std::string DatabaseUrl; // empty: "sqlite:" + a file in the temporary folder
     std::string DataDir;     // empty: the data folder the build fills
     std::vector<std::string> ExtraArguments;
+    // A program (absolute path) and its arguments that start the server in
+    // the same process, such as "/usr/bin/prlimit --nofile=N"; empty: none.
+    std::vector<std::string> Launcher;
     std::chrono::milliseconds StartTimeout{15000};
 };
 
