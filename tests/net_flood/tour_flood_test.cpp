@@ -52,8 +52,8 @@ protected:
 #if defined(__SANITIZE_ADDRESS__)
         // The server's freed memory is held back only a little, so that its
         // resident memory shows what it keeps rather than the quarantine.
-        const char* options = std::getenv("ASAN_OPTIONS");
-        std::string text = options != nullptr ? options : "";
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string text = asan != nullptr ? asan : "";
         ::setenv("ASAN_OPTIONS", (text + ":quarantine_size_mb=8").c_str(), 1);
 #endif
         base_ = FreePortRun(10);
