@@ -23,8 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 7> kNames = {"settings",     "club",  "history", "gif",
-                                                    "gif_other_fs", "radio", "sign_in"};
+constexpr std::array<std::string_view, 8> kNames = {
+    "settings", "club", "history", "gif", "gif_other_fs", "radio", "sign_in", "torn_control"};
+static_assert(kNames.size() == static_cast<std::size_t>(TSaveKind::TornControl) + 1);
 constexpr std::string_view kRadioBase = "http://127.0.0.1:9/";
 constexpr std::array<std::string_view, 2> kMemberNames = {"Alpha", "Bravo"};
 
