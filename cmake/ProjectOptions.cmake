@@ -1,5 +1,5 @@
 # Shared compile settings: warnings for every target of the project and the
-# optional sanitizer build.
+# optional sanitizer builds.
 
 if(VIZ_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
@@ -10,6 +10,19 @@ if(VIZ_SANITIZE)
   add_library(viz_sanitizer_defaults OBJECT "${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp")
   target_compile_options(viz_sanitizer_defaults PRIVATE -fno-sanitize=all)
   link_libraries(viz_sanitizer_defaults)
+endif()
+
+# The ThreadSanitizer build checks the server and the network code (see
+# VIZ_TSAN_TEST_FOLDERS in tests/CMakeLists.txt); -O1 keeps it quick.
+if(VIZ_TSAN)
+  if(VIZ_SANITIZE)
+    message(FATAL_ERROR "VIZ_TSAN and VIZ_SANITIZE cannot be combined")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -O1 -g1)
+  add_link_options(-fsanitize=thread)
+  add_library(viz_tsan_defaults OBJECT "${CMAKE_CURRENT_LIST_DIR}/tsan_defaults.cpp")
+  target_compile_options(viz_tsan_defaults PRIVATE -fno-sanitize=all)
+  link_libraries(viz_tsan_defaults)
 endif()
 
 # viz_target_defaults(<target>): warnings (as errors when VIZ_WERROR is on).

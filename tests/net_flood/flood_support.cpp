@@ -22,17 +22,6 @@ int Scale() {
     return scale >= 1 && scale <= 1000 ? scale : 1;
 }
 
-long ResidentKiB(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::atol(line.c_str() + 6);
-        }
-    }
-    return -1;
-}
-
 int OpenFiles(pid_t pid) {
     std::error_code error;
     std::filesystem::directory_iterator files("/proc/" + std::to_string(pid) + "/fd", error);

@@ -16,8 +16,6 @@ namespace viz::test::flood {
 // (bench/net_flood.sh).
 int Scale();
 
-// Resident memory of a process in KiB (VmRSS), -1 when it cannot be read.
-long ResidentKiB(pid_t pid);
 // Open file descriptors of a process, -1 when they cannot be listed.
 int OpenFiles(pid_t pid);
 

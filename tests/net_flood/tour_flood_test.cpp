@@ -7,6 +7,7 @@
 #include "engine_client.h"
 #include "flood_support.h"
 #include "local_server.h"
+#include "process_memory.h"
 #include "raw_http.h"
 #include "server/tournament/tournament_tables.h"
 
@@ -71,7 +72,7 @@ protected:
                       "ok");
         }
         baseFiles_ = flood::OpenFiles(server_->Pid());
-        baseKiB_ = flood::ResidentKiB(server_->Pid());
+        baseKiB_ = ResidentKiB(server_->Pid());
     }
 
     std::string Post(const std::string& path, const std::string& body) {
@@ -147,12 +148,12 @@ protected:
                 probeSent = now;
                 nextProbe = now + 200ms;
             }
-            run.PeakKiB = std::max(run.PeakKiB, flood::ResidentKiB(server_->Pid()));
+            run.PeakKiB = std::max(run.PeakKiB, ResidentKiB(server_->Pid()));
         }
         run.Finished = over();
         stop = true;
         attacker.join();
-        run.PeakKiB = std::max(run.PeakKiB, flood::ResidentKiB(server_->Pid()));
+        run.PeakKiB = std::max(run.PeakKiB, ResidentKiB(server_->Pid()));
         return run;
     }
 
@@ -236,7 +237,7 @@ TEST_F(TourFloodTest, StrangersSendingBytesFromManyLinksLeaveTheGameAlone) {
     EXPECT_GT(sent, 50);
     EXPECT_TRUE(FilesBackWithin(20s))
         << flood::OpenFiles(server_->Pid()) << " files, " << baseFiles_ << " before";
-    EXPECT_LT(run.PeakKiB - baseKiB_, 64 * 1024);
+    EXPECT_LT(run.PeakKiB - baseKiB_, 64 * 1024 * kMemoryFactor);
 }
 
 TEST_F(TourFloodTest, ThousandsOfShortLinksComeAndGo) {
@@ -354,7 +355,7 @@ TEST_F(TourFloodTest, APlayerFloodingValidUnitsIsRelayedAndOthersPlayOn) {
     const std::size_t relayed = sent / 3 + net::tour::kDealUnitLength;
     EXPECT_EQ(got[1], relayed);
     EXPECT_EQ(got[2], relayed);
-    EXPECT_LT(run.PeakKiB - baseKiB_, 64 * 1024);
+    EXPECT_LT(run.PeakKiB - baseKiB_, 64 * 1024 * kMemoryFactor);
 }
 
 TEST_F(TourFloodTest, APlayerWhoNeverReadsIsCutAndTheServerStaysSmall) {
@@ -379,7 +380,7 @@ TEST_F(TourFloodTest, APlayerWhoNeverReadsIsCutAndTheServerStaysSmall) {
             sent += burst.size();
             table[0]->Drain(0ms);
             table[2]->Drain(0ms);
-            peakKiB = std::max(peakKiB, flood::ResidentKiB(server_->Pid()));
+            peakKiB = std::max(peakKiB, ResidentKiB(server_->Pid()));
         }
         for (int i = 0; i < 100 && !(table[0]->Seen() && table[2]->Seen()); ++i) {
             table[0]->Drain(10ms);
@@ -395,7 +396,7 @@ TEST_F(TourFloodTest, APlayerWhoNeverReadsIsCutAndTheServerStaysSmall) {
     EXPECT_TRUE(table[2]->Seen());
     EXPECT_TRUE(table[1]->ClosedWithin(10s));
     EXPECT_LT(sent, total);
-    EXPECT_LT(peakKiB - baseKiB_, 24 * 1024);
+    EXPECT_LT(peakKiB - baseKiB_, 24 * 1024 * kMemoryFactor);
     // The game on table 2 was Eve's loss.
     EXPECT_EQ(Post("/tables.php", "readrating91=0&nick=Eve"), "$-2 1 -20");
 }

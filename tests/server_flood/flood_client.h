@@ -21,8 +21,7 @@ std::string SpreadAddress(int index, int perAddress);
 // (up to the hard limit); the limit now in force.
 long RaiseOwnFileLimit(long wanted);
 
-// Resident memory of a process in KiB (VmRSS), and its CPU time in clock ticks.
-long ResidentKiB(pid_t pid);
+// A process's CPU time in clock ticks.
 long CpuTicks(pid_t pid);
 
 // Sockets of `fds` that the server closed or wrote to (readable now).

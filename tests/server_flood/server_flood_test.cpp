@@ -10,6 +10,7 @@
 
 #include "flood_client.h"
 #include "local_server.h"
+#include "process_memory.h"
 #include "raw_http.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ using namespace std::chrono_literals;
 using TClock = std::chrono::steady_clock;
 
 // Growth of the server's resident memory allowed after an attack has ended.
-constexpr long MaxGrowthKiB = 64 * 1024;
+constexpr long MaxGrowthKiB = 64 * 1024 * kMemoryFactor;
 
 int Setting(const char* name, int fallback) {
     const char* value = std::getenv(name);
