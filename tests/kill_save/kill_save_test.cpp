@@ -141,6 +141,9 @@ public:
     }
     ~TKillFolder() {
         std::error_code error;
+        if (const fs::path work = GifWorkFolder(TSaveKind::GifOtherFs, path_); !work.empty()) {
+            fs::remove_all(work, error);
+        }
         fs::remove_all(path_, error);
     }
     const fs::path& Path() const { return path_; }

@@ -170,10 +170,16 @@ fs::path GifWorkFolder(TSaveKind kind, const fs::path& folder) {
         shm.st_dev == here.st_dev || ::access("/dev/shm", W_OK) != 0) {
         return {};
     }
-    return "/dev/shm";
+    // A folder of this test's own, so that runs side by side do not meet.
+    return fs::path("/dev/shm") / folder.filename();
 }
 
 bool Prepare(TSaveKind kind, const fs::path& folder) {
+    if (kind == TSaveKind::GifOtherFs) {
+        const fs::path work = GifWorkFolder(kind, folder);
+        std::error_code error;
+        return !work.empty() && (fs::create_directories(work, error) || !error);
+    }
     if (kind != TSaveKind::Club) {
         return true;
     }

@@ -35,11 +35,12 @@ std::optional<TSaveKind> KindNamed(std::string_view name);
 std::filesystem::path SavedFile(TSaveKind kind, const std::filesystem::path& folder);
 
 // Where a GIF recording is encoded before it is moved to its place: beside it,
-// or on another file system (empty when there is none to use).
+// or in a folder named after `folder` on another file system (empty when there
+// is none to use).
 std::filesystem::path GifWorkFolder(TSaveKind kind, const std::filesystem::path& folder);
 
-// What must exist before the first save (the club file the club saves
-// rewrite); nothing for the others.
+// What must exist before the first save: the club file the club saves
+// rewrite, the working folder on another file system.
 bool Prepare(TSaveKind kind, const std::filesystem::path& folder);
 
 // One save, `step` counting from 0 in each run of the writer: the settings,
