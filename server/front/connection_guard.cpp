@@ -5,12 +5,39 @@
 
 #include <QTcpSocket>
 #include <algorithm>
+#include <sys/socket.h>
 
 namespace viz::server {
 namespace {
 
 // A refused connection gets this long to take its answer before it is cut.
 constexpr int RefusedLingerMs = 5000;
+// After accepting failed (open files used up), listening resumes this much later.
+constexpr int AcceptRetryMs = 250;
+// What a connection closed at once may already have sent, read and dropped
+// so that the close does not reset the connection and destroy the answer.
+constexpr int DrainChunks = 16;
+
+void DrainArrived(QTcpSocket* socket) {
+    const auto descriptor = socket->socketDescriptor();
+    if (descriptor < 0)
+        return;
+    char chunk[4096];
+    for (int i = 0; i < DrainChunks; ++i) {
+        if (::recv(static_cast<int>(descriptor), chunk, sizeof chunk, MSG_DONTWAIT) <= 0)
+            break;
+    }
+}
+
+// Resumes a listening server that paused itself after an accept error.
+void ResumeAfterAcceptErrors(QTcpServer* server) {
+    QObject::connect(server, &QTcpServer::acceptError, server, [server] {
+        QTimer::singleShot(AcceptRetryMs, server, [server] {
+            if (server->isListening())
+                server->resumeAccepting();
+        });
+    });
+}
 
 } // namespace
 
@@ -76,6 +103,21 @@ void TConnectionGuard::TurnAway(QTcpSocket* socket, const char* reason) {
                   "Content-Type: text/plain; charset=windows-1251\r\nContent-Length: " +
                   QByteArray::number(static_cast<qsizetype>(reply.Body.size())) +
                   "\r\nConnection: close\r\n\r\n" + QByteArray::fromStdString(reply.Body));
+    // Hands the answer to the system now: a fresh connection takes it whole.
+    socket->flush();
+    std::size_t lingerBudget = limits_.LingeringRefusals;
+    if (limits_.MaxConnections > 0)
+        lingerBudget = std::min(lingerBudget, std::max<std::size_t>(limits_.MaxConnections / 4, 1));
+    if (socket->bytesToWrite() == 0 && lingering_ >= lingerBudget) {
+        // Connections are accepted in a burst before any of them is written
+        // to: closing this one now keeps its file free for the next.
+        DrainArrived(socket);
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    ++lingering_;
+    connect(socket, &QObject::destroyed, this, [this] { --lingering_; });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     QTimer::singleShot(RefusedLingerMs, socket, [socket] { socket->abort(); });
     socket->disconnectFromHost();
@@ -233,6 +275,16 @@ void TConnectionGuard::Forget(QTcpSocket* socket) {
             perAddress_.erase(count);
     }
     watched_.erase(it);
+}
+
+TGuardedTcpServer::TGuardedTcpServer(TConnectionGuard& guard, QObject* parent)
+    : QTcpServer(parent), guard_(guard) {
+    ResumeAfterAcceptErrors(this);
+}
+
+TGuardedSslServer::TGuardedSslServer(TConnectionGuard& guard, QObject* parent)
+    : QSslServer(parent), guard_(guard) {
+    ResumeAfterAcceptErrors(this);
 }
 
 QTcpSocket* TGuardedTcpServer::nextPendingConnection() {

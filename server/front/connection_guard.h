@@ -35,6 +35,11 @@ struct TConnectionLimits {
     // Connections of all addresses together; 0: no cap. Kept below the open
     // file limit, so that accepting never runs out of descriptors.
     std::size_t MaxConnections = 0;
+    // Connections turned away that may stay open a while to take their
+    // answer; beyond, the answer is handed to the system and the connection
+    // closed at once, so that a burst of refused clients cannot use up the
+    // open files (within the reserve that MaxConnections leaves).
+    std::size_t LingeringRefusals = 64;
     std::vector<QHostAddress> Uncapped; // trusted proxies
 };
 
@@ -60,6 +65,8 @@ public:
 
     // Open connections, and whether any still has a reply to send.
     std::size_t Connections() const { return watched_.size(); }
+    // Connections turned away that are still open.
+    std::size_t OpenRefusals() const { return lingering_; }
     bool HasPendingReplies() const;
 
 private:
@@ -90,15 +97,16 @@ private:
     QHash<QHostAddress, int> perAddress_;
     QElapsedTimer clock_;
     QTimer sweep_;
+    std::size_t lingering_ = 0;
 };
 
 // Listening servers that pass each accepted connection through the guard
-// before the HTTP server takes it.
+// before the HTTP server takes it. When accepting fails for want of open
+// files, they try again a moment later instead of going deaf for good.
 class TGuardedTcpServer : public QTcpServer {
     Q_OBJECT
 public:
-    TGuardedTcpServer(TConnectionGuard& guard, QObject* parent = nullptr)
-        : QTcpServer(parent), guard_(guard) {}
+    TGuardedTcpServer(TConnectionGuard& guard, QObject* parent = nullptr);
     QTcpSocket* nextPendingConnection() override;
 
 private:
@@ -108,8 +116,7 @@ private:
 class TGuardedSslServer : public QSslServer {
     Q_OBJECT
 public:
-    TGuardedSslServer(TConnectionGuard& guard, QObject* parent = nullptr)
-        : QSslServer(parent), guard_(guard) {}
+    TGuardedSslServer(TConnectionGuard& guard, QObject* parent = nullptr);
     QTcpSocket* nextPendingConnection() override;
 
 private:

@@ -155,7 +155,7 @@ TEST(ServerFlood, ManyConnectionsDoNotStarveOtherClients) {
 // server, turning clients away at 256 open files, calls a slot on a socket
 // that is being destroyed (UBSan: invalid vptr, under
 // QAbstractSocket::disconnectFromHost) and exits. The optimised build passes.
-TEST(ServerFlood, DISABLED_RunningOutOfFilesTurnsClientsAwayWithoutDroppingTheHeldOnes) {
+TEST(ServerFlood, RunningOutOfFilesTurnsClientsAwayWithoutDroppingTheHeldOnes) {
     if (::access("/usr/bin/prlimit", X_OK) != 0)
         GTEST_SKIP() << "needs /usr/bin/prlimit";
     RaiseOwnFileLimit(1024);
