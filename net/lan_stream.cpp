@@ -1,8 +1,10 @@
 #include "net/lan_stream.h"
 
+#include "engine/card.h"
 #include "net/lan_messages.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace viz::net {
 namespace {
@@ -24,6 +26,11 @@ constexpr FixedText kFixedTexts[] = {
     {kAbortMessage, kAbortMessage.size()},
 };
 
+// The longest chat line: "s", the seat digit and the text.
+constexpr std::size_t kMaxChatLength = 2 + kMaxChatBytes;
+// The shortest: a chat line holds at least one character.
+constexpr std::size_t kMinChatLength = 3;
+
 // The length of the fixed-length text that `prefix` begins, or 0 when it
 // begins none.
 std::size_t FixedLength(std::string_view prefix, bool dealsExpected) {
@@ -42,22 +49,83 @@ std::size_t FixedLength(std::string_view prefix, bool dealsExpected) {
     return 0;
 }
 
-// Where a game message or a deal that was joined to a chat line in one read
-// begins: the first place after the chat's head where a complete, valid one
-// starts (0 when there is none). A typed chat line never holds a whole valid
-// game message, so the cut does not split real chat.
-std::size_t JoinedMessageAfterChat(std::string_view chat, bool dealsExpected) {
-    const std::size_t last = std::min(chat.size(), 2 + kMaxChatBytes + 1);
-    for (std::size_t at = 3; at < last; ++at) {
-        const std::string_view rest = chat.substr(at);
-        if (rest.front() == 'h' && ParseGameMessage(rest.substr(0, kGameMessageLength))) {
-            return at;
+bool IsChatHead(std::string_view text) {
+    return text.size() >= 2 && text[0] == 's' && text[1] >= '1' && text[1] <= '3';
+}
+
+// Whether `text` (exactly one fixed-length text) is a valid message.
+bool ValidFixedText(std::string_view text, bool dealsExpected) {
+    switch (text.front()) {
+    case 'h':
+        return ParseGameMessage(text).has_value();
+    case 'b':
+        return dealsExpected && ParseDeal(text).has_value();
+    case 'w':
+        return ParseHandshake(text).has_value();
+    case 'c':
+        return ParseSeatGrant(text).has_value() || ParseRosterUpdate(text).has_value();
+    default:
+        return text == kAbortMessage;
+    }
+}
+
+// Whether the start of a fixed-length text that the bytes at hand cut short
+// is unmistakable: its whole name is there (a deal: its first card code), so
+// it is no end of a typed line.
+bool ClearStart(std::string_view rest, bool dealsExpected) {
+    if (rest.front() == 'b') {
+        return dealsExpected && rest.size() >= 3 && CardFromCode(rest.substr(1, 2)).has_value();
+    }
+    for (const FixedText& fixed : kFixedTexts) {
+        if (rest.size() >= fixed.Head.size() && rest.substr(0, fixed.Head.size()) == fixed.Head) {
+            return true;
         }
-        if (rest.front() == 'b' && dealsExpected && ParseDeal(rest.substr(0, kDealMessageLength))) {
+    }
+    return false;
+}
+
+// Whether another message begins at the start of `rest` (the bytes at hand
+// from there on) inside a chat line. `chatHeads`: a chat line's head counts;
+// `whole`: only a complete valid fixed-length text counts.
+bool MessageBegins(std::string_view rest, bool dealsExpected, bool chatHeads, bool whole = false) {
+    if (chatHeads && IsChatHead(rest)) {
+        return true;
+    }
+    const std::size_t length = FixedLength(rest, dealsExpected);
+    if (length == 0) {
+        return false;
+    }
+    if (rest.size() < length) {
+        return !whole && ClearStart(rest, dealsExpected);
+    }
+    return ValidFixedText(rest.substr(0, length), dealsExpected);
+}
+
+// Where the chat bytes that begin `rest` end: at most `room` bytes on, and
+// before that where another message begins (from `from` on).
+std::size_t ChatEnd(std::string_view rest, std::size_t from, std::size_t room, bool dealsExpected,
+                    bool chatHeads) {
+    const std::size_t last = std::min(rest.size(), room);
+    for (std::size_t at = from; at < last; ++at) {
+        if (MessageBegins(rest.substr(at), dealsExpected, chatHeads)) {
             return at;
         }
     }
-    return 0;
+    return last;
+}
+
+// The longest end of `chat` (from `from` on) that could be the start of a
+// fixed-length text cut short; empty when there is none.
+std::string_view OpenTail(std::string_view chat, std::size_t from, bool dealsExpected) {
+    const std::size_t first =
+        std::max(from, chat.size() - std::min(chat.size(), kDealMessageLength));
+    for (std::size_t at = first; at < chat.size(); ++at) {
+        const std::string_view tail = chat.substr(at);
+        if (tail.size() < FixedLength(tail, dealsExpected)) {
+            return tail;
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -70,20 +138,81 @@ std::vector<std::string> LanStream::TakeTexts(std::string_view read) {
     buffer_.clear();
     joined.append(read);
     std::vector<std::string> texts;
-    std::string_view rest = joined;
-    while (!rest.empty()) {
-        const std::size_t length = FixedLength(rest, dealsExpected_);
-        if (length == 0) {
-            // One text per read; but a chat line may have been joined by a
-            // game message or a deal, which is not lost.
-            const std::size_t cut =
-                rest.front() == 's' ? JoinedMessageAfterChat(rest, dealsExpected_) : 0;
-            if (cut == 0) {
-                texts.emplace_back(rest);
+
+    repeated_ = 0;
+    const std::size_t room = std::exchange(chatRoom_, 0);
+    const std::string tail = std::exchange(chatTail_, {});
+    if (room > 0) {
+        // The chat line that ended the last read was cut short by it if its
+        // end and these bytes make a whole message: the message comes out.
+        for (std::size_t at = 0; at < tail.size(); ++at) {
+            const std::string candidate = tail.substr(at) + joined;
+            if (MessageBegins(candidate, dealsExpected_, false, true)) {
+                repeated_ = tail.size() - at;
+                joined = candidate;
                 break;
             }
-            texts.emplace_back(rest.substr(0, cut));
-            rest.remove_prefix(cut);
+        }
+    }
+    std::string_view rest = joined;
+    if (room > 0 && repeated_ == 0) {
+        // Else the line may go on here, up to where another message begins.
+        const std::size_t end = ChatEnd(rest, 0, room, dealsExpected_, true);
+        if (end > 0) {
+            texts.push_back(chatHead_);
+            texts.back().append(rest.substr(0, end));
+            repeated_ = chatHead_.size();
+            chatHead_ = texts.back().substr(0, 2);
+            if (end == rest.size()) {
+                // Cut short again; a last "s" may begin the next line.
+                chatRoom_ = rest.back() == 's' ? kMaxChatLength - 1 : room - end;
+                if (rest.back() == 's') {
+                    chatHead_ = "s";
+                }
+                chatTail_ = OpenTail(tail + std::string(rest), 0, dealsExpected_);
+            }
+            rest.remove_prefix(end);
+        }
+    }
+
+    while (!rest.empty()) {
+        if (rest.front() == 's') {
+            if (rest.size() < kMinChatLength && (rest.size() == 1 || IsChatHead(rest))) {
+                buffer_.assign(rest); // the head of a chat line
+                break;
+            }
+            // A chat line runs to the end of the read or to where another
+            // message begins. A read that holds no more than the longest
+            // line is taken as one line even if a chat line's head is in it
+            // (typed text may hold one); a longer one holds several messages.
+            const bool chatHeads = rest.size() > kMaxChatLength;
+            const std::size_t end =
+                ChatEnd(rest, kMinChatLength, kMaxChatLength, dealsExpected_, chatHeads);
+            const std::string_view chat = rest.substr(0, end);
+            texts.emplace_back(chat);
+            rest.remove_prefix(end);
+            if (rest.empty() && IsChatHead(chat)) {
+                // The read may have cut it short: the rest may follow, as
+                // long as the line (or the last line joined to it) allows.
+                // (A last "s" may be the start of the next line's head.)
+                std::size_t line = 0;
+                for (std::size_t at = kMinChatLength; at < chat.size(); ++at) {
+                    if (IsChatHead(chat.substr(at)) || (at + 1 == chat.size() && chat[at] == 's')) {
+                        line = at;
+                    }
+                }
+                chatHead_.assign(chat.substr(line, 2));
+                chatRoom_ = kMaxChatLength - std::min(kMaxChatLength, chat.size() - line);
+                chatTail_ = OpenTail(chat, kMinChatLength, dealsExpected_);
+            }
+            continue;
+        }
+        const std::size_t length = FixedLength(rest, dealsExpected_);
+        if (length == 0) {
+            // Anything else runs to where a message begins.
+            const std::size_t end = ChatEnd(rest, 1, rest.size(), dealsExpected_, true);
+            texts.emplace_back(rest.substr(0, end));
+            rest.remove_prefix(end);
             continue;
         }
         if (rest.size() < length) {

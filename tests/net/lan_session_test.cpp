@@ -186,6 +186,54 @@ TEST_F(ServerTest, ChatIsForwardedToTheOtherClientOnly) {
     EXPECT_EQ(log3.notices[0].Text, "Привет");
 }
 
+// A client that sends chat lines faster than the host reads them: the host
+// gets them joined and cut in 4096-byte reads, and passes every one on
+// instead of losing step at the first cut and ignoring the rest.
+TEST_F(ServerTest, ChatLinesJoinedAndCutByReadsAreAllPassedOn) {
+    Admit(2);
+    log.Clear();
+    const std::string line = BuildChat(2, std::string(200, 'x'));
+    std::string sent;
+    for (int i = 0; i < 2000; ++i) {
+        sent += line;
+    }
+    for (std::size_t at = 0; at < sent.size(); at += 4096) {
+        session.OnBytes(10, std::string_view(sent).substr(at, 4096));
+    }
+    // Each read cuts one line in two, and may join one more to it.
+    const int reads = static_cast<int>((sent.size() + 4095) / 4096);
+    std::string passedOn;
+    int whole = 0;
+    for (const std::string& l : log.lines) {
+        ASSERT_EQ(l.substr(0, 10), "send 11 s2");
+        passedOn += l.substr(10);
+        whole += l == "send 11 " + line ? 1 : 0;
+    }
+    // (A line joined to the one before it is passed on inside it.)
+    for (std::size_t at = passedOn.find("s2"); at != std::string::npos; at = passedOn.find("s2")) {
+        passedOn.erase(at, 2);
+    }
+    EXPECT_TRUE(passedOn == std::string(2000 * 200, 'x')) << passedOn.size();
+    EXPECT_GE(whole, 2000 - 2 * reads);
+    EXPECT_EQ(static_cast<int>(log.notices.size()), static_cast<int>(log.lines.size()));
+}
+
+// A move after a chat line that a read cut short is applied.
+TEST_F(ServerTest, AMoveAfterAChatLineCutByTheReadIsApplied) {
+    Admit(2);
+    Deal();
+    table.ActingPosition = 1;
+    const std::string sent = BuildChat(2, "well played") + kPass2;
+    for (std::size_t cut = 3; cut < sent.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        log.Clear();
+        session.OnBytes(10, sent.substr(0, cut));
+        session.OnBytes(10, sent.substr(cut));
+        EXPECT_EQ(log.Count("apply " + kPass2), 1);
+        EXPECT_EQ(log.Count("send 11 " + kPass2), 1);
+    }
+}
+
 TEST_F(ServerTest, OwnChatGoesToEveryClient) {
     Admit(2);
     EXPECT_FALSE(session.SendChat("early")); // disabled until the first deal

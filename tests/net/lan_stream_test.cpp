@@ -70,13 +70,96 @@ TEST(LanStream, OtherTextsTakeTheRestOfTheirRead) {
     // A game message joined to a chat line is not swallowed by it.
     EXPECT_EQ(Feed(stream, {"s2hello" + kPass2 + kSlot2}),
               (std::vector<std::string>{"s2hello", kPass2, kSlot2}));
-    // Only complete ones: a chat line has no end of its own.
+    // A game message's name after a chat line waits for the rest of it;
+    // a name cut short is typed text.
     EXPECT_EQ(Feed(stream, {"s2hbegin" + kPass2.substr(0, 10), kPass2.substr(10)}),
-              (std::vector<std::string>{"s2hbegin" + kPass2.substr(0, 10), kPass2.substr(10)}));
+              (std::vector<std::string>{"s2hbegin", kPass2}));
     // A "b" from a client is no deal; "hello" is no game message.
     EXPECT_EQ(Feed(stream, {"bad"}), std::vector<std::string>{"bad"});
     EXPECT_EQ(Feed(stream, {"hello"}), std::vector<std::string>{"hello"});
     EXPECT_EQ(stream.Pending(), 0u);
+}
+
+// The texts of `reads` and the peer's bytes in them (without the bytes that
+// came out before).
+struct Received {
+    std::vector<std::string> Texts;
+    std::string Bytes;
+};
+Received FeedCounting(LanStream& stream, const std::vector<std::string>& reads) {
+    Received received;
+    for (const std::string& read : reads) {
+        const auto texts = stream.TakeTexts(read);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            received.Texts.push_back(texts[i]);
+            received.Bytes += i == 0 ? texts[i].substr(stream.RepeatedBytes()) : texts[i];
+        }
+    }
+    return received;
+}
+
+// A chat line between game messages, cut into two reads at every place:
+// nothing after the cut is lost, the messages come out whole, the chat's
+// bytes all come out as chat of its seat, and no byte comes out twice.
+TEST(LanStream, ChatLineSplitAnywhereLosesNothingAfterIt) {
+    for (const std::string& text : {std::string("hello there, how are you"), std::string("x")}) {
+        const std::string chat = BuildChat(2, text);
+        const std::string sent = kSlot2 + chat + kPass2 + kSlot2 + "abort";
+        for (std::size_t cut = 1; cut < sent.size(); ++cut) {
+            SCOPED_TRACE(text + " cut at " + std::to_string(cut));
+            LanStream stream(false);
+            const auto received = FeedCounting(stream, {sent.substr(0, cut), sent.substr(cut)});
+            std::vector<std::string> messages;
+            for (const std::string& t : received.Texts) {
+                if (t.front() == 's') {
+                    EXPECT_EQ(t.substr(0, 2), "s2");
+                } else {
+                    messages.push_back(t);
+                }
+            }
+            EXPECT_EQ(messages, (std::vector<std::string>{kSlot2, kPass2, kSlot2, "abort"}));
+            EXPECT_EQ(received.Bytes, sent);
+            EXPECT_EQ(stream.Pending(), 0u);
+        }
+    }
+}
+
+// A flood of chat lines read in pieces that do not fall on their ends (as a
+// transport reading 4096 bytes at a time sees them): every line comes out,
+// read after read, instead of the stream losing step after the first cut.
+TEST(LanStream, ChatLinesJoinedAndCutByReadsComeOutLineByLine) {
+    const std::string line = BuildChat(2, std::string(200, 'x'));
+    std::string sent;
+    for (int i = 0; i < 100; ++i) {
+        sent += line;
+    }
+    for (const std::size_t readSize : {4096u, 1000u, 257u, 203u, 37u}) {
+        SCOPED_TRACE(readSize);
+        LanStream stream(false);
+        std::string received;
+        int whole = 0;
+        int reads = 0;
+        for (std::size_t at = 0; at < sent.size(); at += readSize, ++reads) {
+            const auto texts = stream.TakeTexts(sent.substr(at, readSize));
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                ASSERT_EQ(texts[i].substr(0, 2), "s2");
+                ASSERT_LE(texts[i].size(), 2 + kMaxChatBytes);
+                // The rest of a line cut by the read before has its head again.
+                received += texts[i].substr(i == 0 ? stream.RepeatedBytes() : 0);
+                whole += texts[i] == line ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(received, sent);
+        // A read cuts one line in two and may join one more to it at its end.
+        EXPECT_GE(whole, 100 - 2 * reads);
+    }
+}
+
+// Whatever is not a message ends where a message begins.
+TEST(LanStream, StrayBytesDoNotSwallowTheMessagesAfterThem) {
+    LanStream stream(false);
+    EXPECT_EQ(Feed(stream, {"xyz" + kPass2 + "qq" + BuildChat(2, "hi")}),
+              (std::vector<std::string>{"xyz", kPass2, "qq", "s2hi"}));
 }
 
 TEST(LanStream, AnyBytesKeepTheBufferSmall) {

@@ -277,10 +277,9 @@ TEST_F(LanFlood, APlayerFloodingItsLinkDoesNotStopTheGame) {
               << peakBuffered / 1024 << " KiB" << std::endl;
 }
 
-// Off until an open question is settled: in some runs the host stops taking
-// Ann's lines after 1024 of them (it neither relays nor shows more, and does
-// not drop her), so the cap for Eve is never reached.
-TEST_F(LanFlood, DISABLED_AClientThatNeverReadsIsDroppedAndTheHostStaysBounded) {
+// Ann's lines reach the host joined and cut by its reads; it passes every
+// one on to Eve, so her unread output grows to the cap and she is let go.
+TEST_F(LanFlood, AClientThatNeverReadsIsDroppedAndTheHostStaysBounded) {
     Listen();
     NetCopy& ann = Join("Ann");
     // Eve is seated but never reads, with a small kernel buffer.
