@@ -146,10 +146,12 @@ std::vector<std::string> LanStream::TakeTexts(std::string_view read) {
         // The chat line that ended the last read was cut short by it if its
         // end and these bytes make a whole message: the message comes out.
         for (std::size_t at = 0; at < tail.size(); ++at) {
-            const std::string candidate = tail.substr(at) + joined;
+            // (No fixed-length text is longer than a deal.)
+            const std::string candidate =
+                tail.substr(at) + joined.substr(0, std::min(joined.size(), kDealMessageLength));
             if (MessageBegins(candidate, dealsExpected_, false, true)) {
                 repeated_ = tail.size() - at;
-                joined = candidate;
+                joined.insert(0, tail, at);
                 break;
             }
         }
