@@ -151,10 +151,9 @@ TEST(ServerFlood, ManyConnectionsDoNotStarveOtherClients) {
     ExpectMemoryBack(server, before);
 }
 
-// Off until a fault it shows in the sanitizer build is mended: there the
-// server, turning clients away at 256 open files, calls a slot on a socket
-// that is being destroyed (UBSan: invalid vptr, under
-// QAbstractSocket::disconnectFromHost) and exits. The optimised build passes.
+// More clients than the open files allow arrive in one burst, which the
+// server accepts in one go: it must neither run out of descriptors (and stop
+// accepting) nor drop the connections it admitted.
 TEST(ServerFlood, RunningOutOfFilesTurnsClientsAwayWithoutDroppingTheHeldOnes) {
     if (::access("/usr/bin/prlimit", X_OK) != 0)
         GTEST_SKIP() << "needs /usr/bin/prlimit";
