@@ -101,19 +101,7 @@ protected:
     }
 
     // "vizovu3-server --database URL admin ..." and its exit code.
-    int Admin(const std::string& words) {
-        const std::string command =
-            viz::test::ServerBinary() + " --database '" + Url() + "' admin " + words + " 2>&1";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return -1;
-        }
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        }
-        const int status = ::pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int Admin(const std::string& words) { return viz::test::RunServerAdmin(Url(), words); }
 
     // One client's writes until `stop`.
     void Client(int client, int round, unsigned seed, const std::atomic<bool>& stop,

@@ -38,19 +38,7 @@ protected:
     std::string Account(const std::string& body) {
         return Request("POST", "/account.php", body).Body;
     }
-    int Admin(const std::string& words) {
-        const std::string command =
-            viz::test::ServerBinary() + " --database '" + Url() + "' admin " + words + " 2>&1";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return -1;
-        }
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        }
-        const int status = ::pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int Admin(const std::string& words) { return viz::test::RunServerAdmin(Url(), words); }
     void TearDown() override {
         server_.reset();
         DatabaseTest::TearDown();

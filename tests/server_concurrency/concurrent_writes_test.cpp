@@ -317,7 +317,7 @@ protected:
         for (int i = 0; i < volume_.AdminCredits; ++i) {
             const int member = i % kMembers;
             std::string output;
-            if (RunAdmin(Url(), "credit-dide " + MemberNick(member) + " 100", output) == 0) {
+            if (viz::test::RunServerAdmin(Url(), "credit-dide " + MemberNick(member) + " 100", &output) == 0) {
                 credited[static_cast<std::size_t>(member)] += 100;
             } else {
                 failures.push_back("credit-dide: " + output);

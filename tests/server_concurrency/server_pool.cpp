@@ -45,20 +45,4 @@ bool TServerPool::Stop() {
     return clean;
 }
 
-int RunAdmin(const std::string& databaseUrl, const std::string& words, std::string& output) {
-    const std::string command =
-        viz::test::ServerBinary() + " --database '" + databaseUrl + "' admin " + words + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return -1;
-    }
-    char buffer[256];
-    output.clear();
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        output += buffer;
-    }
-    const int status = ::pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 } // namespace viz::server::test

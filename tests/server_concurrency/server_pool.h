@@ -36,8 +36,4 @@ private:
     std::vector<std::unique_ptr<viz::test::TLocalServer>> servers_;
 };
 
-// Runs "vizovu3-server --database URL admin WORDS"; the exit code and what
-// it wrote in `output`.
-int RunAdmin(const std::string& databaseUrl, const std::string& words, std::string& output);
-
 } // namespace viz::server::test

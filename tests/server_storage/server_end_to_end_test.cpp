@@ -24,19 +24,7 @@ class ServerEndToEndTest : public DatabaseTest {
 protected:
     // Runs "vizovu3-server --database URL admin ..." and returns its exit code.
     int Admin(const std::string& words, const std::string& options = {}) {
-        const std::string command = viz::test::ServerBinary() + " --database '" + Url() + "' " +
-                                    options + " admin " + words + " 2>&1";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return -1;
-        }
-        char buffer[256];
-        adminOutput_.clear();
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-            adminOutput_ += buffer;
-        }
-        const int status = ::pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return viz::test::RunServerAdmin(Url(), words, &adminOutput_, options);
     }
 
     void Start(const std::string& dataDir = {}, std::vector<std::string> arguments = {}) {

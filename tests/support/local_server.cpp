@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -59,6 +60,24 @@ std::string ServerBinary() {
     if (const char* path = std::getenv("VIZ_SERVER_BINARY"); path && *path)
         return path;
     return VIZ_SERVER_BINARY;
+}
+
+int RunServerAdmin(const std::string& databaseUrl, const std::string& words, std::string* output,
+                   const std::string& options) {
+    const std::string command = ServerBinary() + " --database '" + databaseUrl + "' " + options +
+                                " admin " + words + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return -1;
+    if (output != nullptr)
+        output->clear();
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        if (output != nullptr)
+            *output += buffer;
+    }
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TLocalServer::TLocalServer(TLocalServerOptions options) : folder_(MakeTemporaryFolder()) {

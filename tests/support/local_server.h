@@ -55,6 +55,12 @@ private:
 // The server program this build made.
 std::string ServerBinary();
 
+// Runs "vizovu3-server --database URL OPTIONS admin WORDS" (WORDS as a shell
+// would split them) and returns its exit code, -1 when it could not run;
+// `output` receives what it wrote when given.
+int RunServerAdmin(const std::string& databaseUrl, const std::string& words,
+                   std::string* output = nullptr, const std::string& options = {});
+
 // The first of `count` loopback ports in a row that are free now (for the
 // tournament tables' ports), or 0 when none was found.
 int FreePortRun(int count);
