@@ -89,7 +89,7 @@ bool ClearStart(std::string_view rest, bool dealsExpected) {
 // `whole`: only a complete valid fixed-length text counts.
 bool MessageBegins(std::string_view rest, bool dealsExpected, bool chatHeads, bool whole = false) {
     if (chatHeads && IsChatHead(rest)) {
-        return true;
+        return !whole || rest.size() >= kMinChatLength;
     }
     const std::size_t length = FixedLength(rest, dealsExpected);
     if (length == 0) {
@@ -115,13 +115,15 @@ std::size_t ChatEnd(std::string_view rest, std::size_t from, std::size_t room, b
 }
 
 // The longest end of `chat` (from `from` on) that could be the start of a
-// fixed-length text cut short; empty when there is none.
+// fixed-length text or of the next chat line's head cut short; empty when
+// there is none.
 std::string_view OpenTail(std::string_view chat, std::size_t from, bool dealsExpected) {
     const std::size_t first =
         std::max(from, chat.size() - std::min(chat.size(), kDealMessageLength));
     for (std::size_t at = first; at < chat.size(); ++at) {
         const std::string_view tail = chat.substr(at);
-        if (tail.size() < FixedLength(tail, dealsExpected)) {
+        if (tail.size() < FixedLength(tail, dealsExpected) || tail == "s" ||
+            (IsChatHead(tail) && tail.size() < kMinChatLength)) {
             return tail;
         }
     }
@@ -144,12 +146,13 @@ std::vector<std::string> LanStream::TakeTexts(std::string_view read) {
     const std::string tail = std::exchange(chatTail_, {});
     if (room > 0) {
         // The chat line that ended the last read was cut short by it if its
-        // end and these bytes make a whole message: the message comes out.
+        // end and these bytes make a whole message (or the next chat line's
+        // head): the message comes out with the end it began with.
         for (std::size_t at = 0; at < tail.size(); ++at) {
             // (No fixed-length text is longer than a deal.)
             const std::string candidate =
                 tail.substr(at) + joined.substr(0, std::min(joined.size(), kDealMessageLength));
-            if (MessageBegins(candidate, dealsExpected_, false, true)) {
+            if (MessageBegins(candidate, dealsExpected_, true, true)) {
                 repeated_ = tail.size() - at;
                 joined.insert(0, tail, at);
                 break;
@@ -166,11 +169,7 @@ std::vector<std::string> LanStream::TakeTexts(std::string_view read) {
             repeated_ = chatHead_.size();
             chatHead_ = texts.back().substr(0, 2);
             if (end == rest.size()) {
-                // Cut short again; a last "s" may begin the next line.
-                chatRoom_ = rest.back() == 's' ? kMaxChatLength - 1 : room - end;
-                if (rest.back() == 's') {
-                    chatHead_ = "s";
-                }
+                chatRoom_ = room - end;
                 chatTail_ = OpenTail(tail + std::string(rest), 0, dealsExpected_);
             }
             rest.remove_prefix(end);
@@ -196,10 +195,9 @@ std::vector<std::string> LanStream::TakeTexts(std::string_view read) {
             if (rest.empty() && IsChatHead(chat)) {
                 // The read may have cut it short: the rest may follow, as
                 // long as the line (or the last line joined to it) allows.
-                // (A last "s" may be the start of the next line's head.)
                 std::size_t line = 0;
-                for (std::size_t at = kMinChatLength; at < chat.size(); ++at) {
-                    if (IsChatHead(chat.substr(at)) || (at + 1 == chat.size() && chat[at] == 's')) {
+                for (std::size_t at = kMinChatLength; at + 1 < chat.size(); ++at) {
+                    if (IsChatHead(chat.substr(at))) {
                         line = at;
                     }
                 }
