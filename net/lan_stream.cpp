@@ -149,6 +149,10 @@ std::vector<std::string> LanStream::TakeTexts(std::string_view read) {
         // end and these bytes make a whole message (or the next chat line's
         // head): the message comes out with the end it began with.
         for (std::size_t at = 0; at < tail.size(); ++at) {
+            if (tail[at] != 's' &&
+                FixedLength(std::string_view(tail).substr(at), dealsExpected_) == 0) {
+                continue;
+            }
             // (No fixed-length text is longer than a deal.)
             const std::string candidate =
                 tail.substr(at) + joined.substr(0, std::min(joined.size(), kDealMessageLength));

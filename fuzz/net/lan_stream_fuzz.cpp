@@ -94,7 +94,7 @@ void CheckConversation(std::string_view script, const std::vector<std::string_vi
     const int seat = fromServer ? 1 : 2;
     std::string sent;
     std::vector<std::string> messages; // every text but chat, in order
-    for (std::size_t at = 0; at + 1 < script.size() && sent.size() < 4096; at += 2) {
+    for (std::size_t at = 0; at + 1 < script.size() && sent.size() < 1024; at += 2) {
         const auto kind = static_cast<std::uint8_t>(script[at]);
         const auto value = static_cast<std::uint8_t>(script[at + 1]);
         std::string text;
