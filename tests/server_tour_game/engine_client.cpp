@@ -4,6 +4,7 @@
 #include "engine/scoring.h"
 #include "engine/strategy.h"
 #include "net/lan_game.h"
+#include "raw_http.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -20,15 +21,7 @@ TEngineClient::TEngineClient(int port, int seat, const TGameRules& rules)
     setup.OwnSeat = seat;
     setup.CardFlight = false;
     game_.Configure(setup, rules_);
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
+    fd_ = viz::test::ConnectToLoopback(port);
 }
 
 TEngineClient::~TEngineClient() {

@@ -26,6 +26,10 @@ struct THttpResponse {
 // the end); nullopt when the bytes are not one.
 std::optional<THttpResponse> ParseHttpResponse(std::string_view bytes);
 
+// A TCP connection to `port` on 127.0.0.1 (the socket's receive buffer set
+// to `receiveBuffer` bytes first when positive); its descriptor, or -1.
+int ConnectToLoopback(int port, int receiveBuffer = 0);
+
 class TRawConnection {
 public:
     explicit TRawConnection(int port);
