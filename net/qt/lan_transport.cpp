@@ -7,8 +7,8 @@
 namespace viz::net {
 namespace {
 
-// Bytes handed to the session per call; a chat text is at most the rest of
-// one such read.
+// Bytes handed to the session per call; its stream joins what a cut between
+// two calls splits.
 constexpr qint64 kReadChunk = 4096;
 // Qt's own receive buffer; beyond it the peer waits (TCP flow control).
 constexpr qint64 kReadBuffer = 64 * 1024;
