@@ -149,8 +149,12 @@ std::vector<std::string> LanStream::TakeTexts(std::string_view read) {
         // end and these bytes make a whole message (or the next chat line's
         // head): the message comes out with the end it began with.
         for (std::size_t at = 0; at < tail.size(); ++at) {
-            if (tail[at] != 's' &&
-                FixedLength(std::string_view(tail).substr(at), dealsExpected_) == 0) {
+            // Only a message that these bytes finish: one that ended inside
+            // the line came out as part of it.
+            const std::string_view start = std::string_view(tail).substr(at);
+            const std::size_t length =
+                start.front() == 's' ? kMinChatLength : FixedLength(start, dealsExpected_);
+            if (length <= start.size()) {
                 continue;
             }
             // (No fixed-length text is longer than a deal.)
