@@ -130,6 +130,20 @@ std::string_view OpenTail(std::string_view chat, std::size_t from, bool dealsExp
     return {};
 }
 
+// How many more bytes a message that begins in `tail` may need.
+std::size_t Needed(std::string_view tail, bool dealsExpected) {
+    std::size_t needed = 0;
+    for (std::size_t at = 0; at < tail.size(); ++at) {
+        const std::string_view start = tail.substr(at);
+        const std::size_t length =
+            start.front() == 's' ? kMinChatLength : FixedLength(start, dealsExpected);
+        if (length > start.size()) {
+            needed = std::max(needed, length - start.size());
+        }
+    }
+    return needed;
+}
+
 } // namespace
 
 std::vector<std::string> LanStream::TakeTexts(std::string_view read) {
@@ -177,8 +191,8 @@ std::vector<std::string> LanStream::TakeTexts(std::string_view read) {
             repeated_ = chatHead_.size();
             chatHead_ = texts.back().substr(0, 2);
             if (end == rest.size()) {
-                chatRoom_ = room - end;
                 chatTail_ = OpenTail(tail + std::string(rest), 0, dealsExpected_);
+                chatRoom_ = std::max(room - std::min(room, end), Needed(chatTail_, dealsExpected_));
             }
             rest.remove_prefix(end);
         }
@@ -210,8 +224,10 @@ std::vector<std::string> LanStream::TakeTexts(std::string_view read) {
                     }
                 }
                 chatHead_.assign(chat.substr(line, 2));
-                chatRoom_ = kMaxChatLength - std::min(kMaxChatLength, chat.size() - line);
                 chatTail_ = OpenTail(chat, kMinChatLength, dealsExpected_);
+                // (The start of a message at its end may need more.)
+                chatRoom_ = std::max(kMaxChatLength - std::min(kMaxChatLength, chat.size() - line),
+                                     Needed(chatTail_, dealsExpected_));
             }
             continue;
         }

@@ -2,6 +2,7 @@
 #include "net/lan_messages.h"
 #include "net/lan_stream.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -160,6 +161,65 @@ TEST(LanStream, StrayBytesDoNotSwallowTheMessagesAfterThem) {
     LanStream stream(false);
     EXPECT_EQ(Feed(stream, {"xyz" + kPass2 + "qq" + BuildChat(2, "hi")}),
               (std::vector<std::string>{"xyz", kPass2, "qq", "s2hi"}));
+}
+
+// Conversations from the server (chat lines, game messages, deals, "abort")
+// cut into reads of random sizes: every message comes out whole and in
+// order, every other byte as chat of its seat, and each byte once (the
+// repeated start of a first text never runs past it).
+TEST(LanStream, RandomConversationsCutAnywhereComeOutWhole) {
+    std::mt19937 random(23);
+    SeededRandom dealing(3);
+    TDeck deck{};
+    ShuffleDeck(deck, dealing);
+    const std::string deal = BuildDeal(deck, {});
+    const std::string letters = "xyz .,!?0123456789\xC0\xE0";
+    for (int round = 0; round < 300; ++round) {
+        std::string sent;
+        std::vector<std::string> messages;
+        while (sent.size() < 2000) {
+            const int kind = static_cast<int>(random() % 6);
+            if (kind < 2) {
+                std::string typed(1 + random() % 80, 'x');
+                for (char& c : typed) {
+                    c = letters[random() % letters.size()];
+                }
+                // A line may end in what could begin a message.
+                typed += std::vector<std::string>{"", "s", "h", "hobm", "b", "abo"}[random() % 6];
+                sent += BuildChat(1 + static_cast<int>(random() % 3), typed);
+                continue;
+            }
+            const std::string text = kind == 2   ? kPass2
+                                     : kind == 3 ? kSlot2
+                                     : kind == 4 ? deal
+                                                 : std::string("abort");
+            sent += text;
+            messages.push_back(text);
+        }
+        LanStream stream(true);
+        std::string bytes;
+        std::vector<std::string> others;
+        for (std::size_t at = 0; at < sent.size();) {
+            const std::size_t size = 1 + random() % (round % 2 == 0 ? 8 : 300);
+            const auto texts = stream.TakeTexts(std::string_view(sent).substr(at, size));
+            at += size;
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const std::size_t repeated = i == 0 ? stream.RepeatedBytes() : 0;
+                ASSERT_LT(repeated, texts[i].size());
+                bytes += texts[i].substr(repeated);
+                if (texts[i].front() != 's') {
+                    others.push_back(texts[i]);
+                }
+            }
+        }
+        ASSERT_EQ(bytes, sent) << "round " << round;
+        const auto differ =
+            std::mismatch(others.begin(), others.end(), messages.begin(), messages.end());
+        ASSERT_TRUE(differ.first == others.end() && differ.second == messages.end())
+            << "round " << round << ", message " << differ.second - messages.begin() << ": "
+            << (differ.first != others.end() ? *differ.first : "-") << " instead of "
+            << (differ.second != messages.end() ? *differ.second : "-");
+    }
 }
 
 TEST(LanStream, AnyBytesKeepTheBufferSmall) {
