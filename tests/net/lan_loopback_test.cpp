@@ -4,6 +4,7 @@
 #include "engine/scoring.h"
 #include "lan_copies.h"
 #include "net/qt/lan_transport.h"
+#include "tests/support/qt_event_wait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,30 +17,12 @@
 namespace viz::net::test {
 namespace {
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "net_qt_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app =
-        QCoreApplication::instance() != nullptr ? nullptr : new QCoreApplication(argc, argv);
-    (void)app;
-}
-
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using viz::test::EnsureCoreApplication;
+using viz::test::WaitForEvents;
 
 // Lets the event loop run for a while (for things that must not happen).
 void Settle(int milliseconds = 200) {
-    WaitFor([] { return false; }, milliseconds);
+    WaitForEvents([] { return false; }, milliseconds);
 }
 
 struct NetCopy {
@@ -63,7 +46,7 @@ struct NetCopy {
 
 class Loopback : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
+    static void SetUpTestSuite() { EnsureCoreApplication(); }
 
     std::vector<std::unique_ptr<NetCopy>> copies;
 
@@ -83,7 +66,8 @@ protected:
         NetCopy& client = *copies.back();
         client.copy.session.StartClient(name);
         client.transport.ConnectTo("127.0.0.1", Server().transport.ListeningPort());
-        EXPECT_TRUE(WaitFor([&] { return client.copy.lan.LanLinkState == LinkState::Joined; }));
+        EXPECT_TRUE(
+            WaitForEvents([&] { return client.copy.lan.LanLinkState == LinkState::Joined; }));
         return client;
     }
 
@@ -117,7 +101,7 @@ protected:
 TEST_F(Loopback, ThreePlayersPlayAWholeGame) {
     Open(2, 21);
     ASSERT_EQ(Server().copy.session.AdmittedClients(), 2);
-    EXPECT_TRUE(WaitFor([&] { return copies[1]->copy.lan.LanLastClient == 1; }));
+    EXPECT_TRUE(WaitForEvents([&] { return copies[1]->copy.lan.LanLastClient == 1; }));
     EXPECT_EQ(WireNameToUtf8(copies[1]->copy.lan.SeatNames[0]), "Bob");
     EXPECT_EQ(WireNameToUtf8(copies[2]->copy.lan.SeatNames[1]), "Анна");
     ASSERT_TRUE(StartServerGame(Server().copy, {.Duration = 3}));
@@ -128,7 +112,7 @@ TEST_F(Loopback, ThreePlayersPlayAWholeGame) {
     }
     // Chat goes round too.
     EXPECT_TRUE(copies[2]->copy.session.SendChat("gg"));
-    EXPECT_TRUE(WaitFor([&] { return copies[1]->Noticed(LanNotice::Kind::ChatLine); }));
+    EXPECT_TRUE(WaitForEvents([&] { return copies[1]->Noticed(LanNotice::Kind::ChatLine); }));
     EXPECT_EQ(copies[1]->notices.back().Text, "gg");
     EXPECT_EQ(copies[1]->notices.back().Seat, 3);
 }
@@ -152,7 +136,7 @@ TEST_F(Loopback, AClientClosedMidGameAbortsTheOther) {
     ASSERT_TRUE(StartServerGame(Server().copy, {.Duration = 3}));
     ASSERT_TRUE(Play([&] { return Server().copy.state.MoveIndex > 3; }));
     copies[2]->copy.session.Leave();
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(WaitForEvents([&] {
         return Server().Noticed(LanNotice::Kind::GameInterrupted) &&
                copies[1]->Noticed(LanNotice::Kind::GameInterrupted);
     }));
@@ -161,7 +145,7 @@ TEST_F(Loopback, AClientClosedMidGameAbortsTheOther) {
     // The window's timer then stops listening, which closes the rest.
     Server().copy.session.Leave();
     EXPECT_FALSE(Server().transport.IsListening());
-    EXPECT_TRUE(WaitFor([&] { return copies[1]->transport.OpenConnections() == 0; }));
+    EXPECT_TRUE(WaitForEvents([&] { return copies[1]->transport.OpenConnections() == 0; }));
 }
 
 TEST_F(Loopback, AThirdClientIsClosedAtOnce) {
@@ -170,13 +154,13 @@ TEST_F(Loopback, AThirdClientIsClosedAtOnce) {
     QByteArray received;
     QObject::connect(&third, &QTcpSocket::readyRead, [&] { received += third.readAll(); });
     third.connectToHost("127.0.0.1", Server().transport.ListeningPort());
-    ASSERT_TRUE(WaitFor([&] { return third.state() == QAbstractSocket::UnconnectedState; }));
+    ASSERT_TRUE(WaitForEvents([&] { return third.state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_TRUE(received.isEmpty());
     EXPECT_EQ(Server().copy.session.AdmittedClients(), 2);
 }
 
 TEST_F(Loopback, AWaitingClientThatLosesItsServerKeepsWaiting) {
-    EnsureApplication();
+    EnsureCoreApplication();
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
     QObject::connect(&silent, &QTcpServer::newConnection, [&] {
@@ -187,7 +171,7 @@ TEST_F(Loopback, AWaitingClientThatLosesItsServerKeepsWaiting) {
     NetCopy& client = *copies.back();
     client.copy.session.StartClient("Ann");
     client.transport.ConnectTo("127.0.0.1", silent.serverPort());
-    ASSERT_TRUE(WaitFor([&] { return client.transport.OpenConnections() == 0; }));
+    ASSERT_TRUE(WaitForEvents([&] { return client.transport.OpenConnections() == 0; }));
     Settle(100);
     EXPECT_TRUE(client.notices.empty());
     EXPECT_EQ(client.copy.lan.LanLinkState, LinkState::Waiting);
@@ -195,7 +179,7 @@ TEST_F(Loopback, AWaitingClientThatLosesItsServerKeepsWaiting) {
 }
 
 TEST_F(Loopback, NoServerMeansNoAccessibleGames) {
-    EnsureApplication();
+    EnsureCoreApplication();
     quint16 port = 0;
     {
         QTcpServer probe;
@@ -207,7 +191,7 @@ TEST_F(Loopback, NoServerMeansNoAccessibleGames) {
     client.copy.session.StartClient("Ann");
     client.copy.lan.NoGameNotice = false;
     client.transport.ConnectTo("127.0.0.1", port);
-    ASSERT_TRUE(WaitFor([&] { return client.Noticed(LanNotice::Kind::NoAccessibleGames); }));
+    ASSERT_TRUE(WaitForEvents([&] { return client.Noticed(LanNotice::Kind::NoAccessibleGames); }));
     EXPECT_TRUE(client.copy.lan.NoGameNotice);
     EXPECT_EQ(client.transport.OpenConnections(), 0);
 }
@@ -226,12 +210,12 @@ TEST_F(Loopback, GarbageToAListeningServerChangesNothing) {
     std::mt19937 random(17);
     QTcpSocket peer;
     peer.connectToHost("127.0.0.1", Server().transport.ListeningPort());
-    ASSERT_TRUE(WaitFor([&] { return peer.state() == QAbstractSocket::ConnectedState; }));
+    ASSERT_TRUE(WaitForEvents([&] { return peer.state() == QAbstractSocket::ConnectedState; }));
     for (int i = 0; i < 300; ++i) {
         peer.write(RandomBytes(random, 1 + random() % 200));
     }
     peer.write(QByteArray(200000, 'h')); // a flood
-    ASSERT_TRUE(WaitFor([&] { return peer.bytesToWrite() == 0; }));
+    ASSERT_TRUE(WaitForEvents([&] { return peer.bytesToWrite() == 0; }));
     Settle();
     EXPECT_EQ(Server().copy.session.AdmittedClients(), 0);
     EXPECT_EQ(Server().copy.lan.LanLastClient, -1);
@@ -243,7 +227,7 @@ TEST_F(Loopback, GarbageToAListeningServerChangesNothing) {
 }
 
 TEST_F(Loopback, GarbageToAJoinedClientChangesNothing) {
-    EnsureApplication();
+    EnsureCoreApplication();
     QTcpServer fake;
     ASSERT_TRUE(fake.listen(QHostAddress::LocalHost, 0));
     QTcpSocket* link = nullptr;
@@ -253,10 +237,10 @@ TEST_F(Loopback, GarbageToAJoinedClientChangesNothing) {
     NetCopy& client = *copies.back();
     client.copy.session.StartClient("Ann");
     client.transport.ConnectTo("127.0.0.1", fake.serverPort());
-    ASSERT_TRUE(WaitFor([&] { return link != nullptr && link->bytesAvailable() >= 21; }));
+    ASSERT_TRUE(WaitForEvents([&] { return link != nullptr && link->bytesAvailable() >= 21; }));
     EXPECT_EQ(link->readAll(), QByteArray("wxl9125connect1Ann   "));
     link->write("connect2+2Host  Ann   PC    ");
-    ASSERT_TRUE(WaitFor([&] { return client.copy.lan.LanLinkState == LinkState::Joined; }));
+    ASSERT_TRUE(WaitForEvents([&] { return client.copy.lan.LanLinkState == LinkState::Joined; }));
     std::mt19937 random(19);
     for (int i = 0; i < 300; ++i) {
         QByteArray bytes = RandomBytes(random, 1 + random() % 250);
@@ -264,7 +248,7 @@ TEST_F(Loopback, GarbageToAJoinedClientChangesNothing) {
             link->write(bytes);
         }
     }
-    ASSERT_TRUE(WaitFor([&] { return link->bytesToWrite() == 0; }));
+    ASSERT_TRUE(WaitForEvents([&] { return link->bytesToWrite() == 0; }));
     Settle();
     EXPECT_EQ(client.copy.lan.LanLinkState, LinkState::Joined);
     EXPECT_EQ(client.copy.lan.LanSeat, 2);

@@ -7,6 +7,7 @@
 #include "lan_copies.h"
 #include "net/lan_messages.h"
 #include "net/qt/lan_transport.h"
+#include "tests/support/qt_event_wait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,26 +25,8 @@ using namespace std::chrono_literals;
 namespace flood = viz::test::flood;
 using flood::TRawLink;
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "lan_flood_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app =
-        QCoreApplication::instance() != nullptr ? nullptr : new QCoreApplication(argc, argv);
-    (void)app;
-}
-
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using viz::test::EnsureCoreApplication;
+using viz::test::WaitForEvents;
 
 struct NetCopy {
     explicit NetCopy(std::uint64_t seed) : copy(transport, seed) {
@@ -60,7 +43,7 @@ struct NetCopy {
 
 class LanFlood : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
+    static void SetUpTestSuite() { EnsureCoreApplication(); }
 
     NetCopy& Host() { return *copies[0]; }
     quint16 Port() { return Host().transport.ListeningPort(); }
@@ -75,8 +58,10 @@ protected:
         NetCopy& client = *copies.back();
         client.copy.session.StartClient(name);
         client.transport.ConnectTo("127.0.0.1", Port());
-        EXPECT_TRUE(WaitFor([&] { return client.copy.lan.LanLinkState == LinkState::Joined; }))
-            << name << " was not seated";
+        EXPECT_TRUE(WaitForEvents([&] {
+            return client.copy.lan.LanLinkState == LinkState::Joined;
+        })) << name
+            << " was not seated";
         return client;
     }
 
@@ -196,7 +181,7 @@ TEST_F(LanFlood, StrangersDoNotKeepPlayersOutNorStopTheGame) {
     ExpectSameGame();
     EXPECT_EQ(closedAtOnce.load(), links);
     EXPECT_LT(peakBuffered, 2 << 20);
-    EXPECT_TRUE(WaitFor([&] { return Host().transport.OpenConnections() == 2; }));
+    EXPECT_TRUE(WaitForEvents([&] { return Host().transport.OpenConnections() == 2; }));
 }
 
 TEST_F(LanFlood, ThousandsOfShortConnectionsLeaveNothingBehind) {
@@ -285,7 +270,7 @@ TEST_F(LanFlood, AClientThatNeverReadsIsDroppedAndTheHostStaysBounded) {
     // Eve is seated but never reads, with a small kernel buffer.
     TRawLink eve(Port(), 4096);
     ASSERT_TRUE(eve.SendAll(BuildHandshake(WireName("Eve")), 1s));
-    ASSERT_TRUE(WaitFor([&] { return Host().copy.session.AdmittedClients() == 2; }));
+    ASSERT_TRUE(WaitForEvents([&] { return Host().copy.session.AdmittedClients() == 2; }));
     // Ann's chat lines go to Eve through the host.
     const std::string line = BuildChat(2, std::string(200, 'x'));
     const std::size_t total = std::size_t{64} << 20;
