@@ -18,6 +18,10 @@ constexpr auto kCloseDeadline = 10s;
 // Output a link may leave unread before it is cut as gone: some twenty
 // thousand units, far more than a player's copy that reads ever lags behind.
 constexpr qint64 kMaxUnsent = 1024 * 1024;
+// What Qt takes from the kernel for a link before the link's units are
+// handled; beyond it the sender waits (TCP flow control), so a flood is read
+// in small steps instead of megabytes at a time.
+constexpr qint64 kReadBuffer = 64 * 1024;
 // Computer players sit at the table from the server's own address.
 constexpr const char* kComputerAddress = "127.0.0.1";
 
@@ -124,6 +128,7 @@ void TTableGameServer::Accept() {
         }
         auto link = std::make_unique<TLink>();
         link->Socket = socket;
+        socket->setReadBufferSize(kReadBuffer);
         TLink* raw = link.get();
         links_.push_back(std::move(link));
         connect(socket, &QTcpSocket::readyRead, this, [this, raw] { Read(raw); });
