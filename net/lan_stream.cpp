@@ -4,6 +4,7 @@
 #include "net/lan_messages.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace viz::net {
@@ -26,6 +27,15 @@ constexpr FixedText kFixedTexts[] = {
     {kAbortMessage, kAbortMessage.size()},
 };
 
+// Which bytes are the first byte of a fixed-length text's head.
+constexpr auto kBeginsHead = [] {
+    std::array<bool, 256> begins{};
+    for (const FixedText& fixed : kFixedTexts) {
+        begins[static_cast<unsigned char>(fixed.Head.front())] = true;
+    }
+    return begins;
+}();
+
 // The longest chat line: "s", the seat digit and the text.
 constexpr std::size_t kMaxChatLength = 2 + kMaxChatBytes;
 // The shortest: a chat line holds at least one character.
@@ -39,6 +49,10 @@ std::size_t FixedLength(std::string_view prefix, bool dealsExpected) {
     }
     if (prefix.front() == 'b') {
         return dealsExpected ? kDealMessageLength : 0;
+    }
+    // (This runs for every byte of a chat line: most bytes begin no head.)
+    if (!kBeginsHead[static_cast<unsigned char>(prefix.front())]) {
+        return 0;
     }
     for (const FixedText& fixed : kFixedTexts) {
         const std::size_t n = std::min(prefix.size(), fixed.Head.size());
