@@ -60,21 +60,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = Written(first);
     TSettings second;
     const auto secondReport = viz::storage::ParseSettings(second, written, directory);
+    const std::string writtenAgain = Written(second);
     TSettings third;
-    (void)viz::storage::ParseSettings(third, Written(second), directory);
+    (void)viz::storage::ParseSettings(third, writtenAgain, directory);
 
     // Settings read from a file the program wrote are written out the same
     // and read back the same. (A file that ended early leaves the World Top
     // Ten fields empty, so the first file written from it is complete only
     // after the next read filled in their defaults.)
-    if (Written(third) != Written(second) || FileFields(second) != FileFields(third))
+    if (Written(third) != writtenAgain || FileFields(second) != FileFields(third))
         __builtin_trap();
 
     // A file read to its end keeps every number and switch through a save;
     // texts only lose what a line of the file cannot hold (line ends, and
     // what the single-byte code page has no byte for).
     if (report.Complete()) {
-        if (!secondReport.Complete() || Written(second) != written)
+        if (!secondReport.Complete() || writtenAgain != written)
             __builtin_trap();
         const auto before = viz::storage::SettingsFields(first);
         const auto after = viz::storage::SettingsFields(second);
