@@ -111,6 +111,20 @@ protected:
         return links;
     }
 
+    // Reads each of `links` until its deal has come (so the server has seated
+    // all three), counting what each read in `got`.
+    static void AwaitDeal(std::vector<std::unique_ptr<TRawLink>>& links,
+                          std::array<std::size_t, 3>& got) {
+        const auto end = TClock::now() + 10s;
+        for (std::size_t i = 0; i < links.size(); ++i) {
+            links[i]->Watch("b");
+            while (!links[i]->Seen() && TClock::now() < end) {
+                links[i]->Drain(10ms, &got[i]);
+            }
+            EXPECT_TRUE(links[i]->Seen()) << "seat " << i + 1 << " has no deal";
+        }
+    }
+
     // Plays table 1's game to its end while `attack` runs beside it. Every
     // 200 ms seat 2 says something and the time until seat 1 has it is taken.
     TGameRun PlayGuarded(const std::function<void(const std::atomic<bool>& stop)>& attack,
@@ -319,6 +333,9 @@ TEST_F(TourFloodTest, APlayerFloodingValidUnitsIsRelayedAndOthersPlayOn) {
     const std::size_t total = std::size_t{4} << 20 << (flood::Scale() > 1 ? 2 : 0);
     std::size_t sent = 0;
     std::array<std::size_t, 3> got{};
+    // Chat to a seat whose "connect" the server has not read yet goes to
+    // nobody, so the flood starts once all three have their deal.
+    AwaitDeal(table, got);
     bool floodOpen = true;
     const TGameRun run = PlayGuarded([&](const std::atomic<bool>&) {
         // Eve and Fay read all the time, as players' copies do.
