@@ -72,8 +72,12 @@ void Require(bool condition, const char* what) {
     }
 }
 
-// The harness's own clock: it moves only as the inputs say.
-TRateLimiter::TClock::time_point gNow = TRateLimiter::TClock::time_point() + std::chrono::hours(1);
+// The harness's own clock: it moves only as the inputs say, and starts again
+// with each new database (inputs move it by up to 16 hours, and millions of
+// them would run it past the clock's last time).
+const TRateLimiter::TClock::time_point kStart =
+    TRateLimiter::TClock::time_point() + std::chrono::hours(1);
+TRateLimiter::TClock::time_point gNow = kStart;
 
 // The data folder: a song list and one station on the air, so the music
 // routes answer with content.
@@ -272,6 +276,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::error_code error;
         fs::remove_all(dataFolder / "pictures", error);
         fs::create_directories(dataFolder / "pictures", error);
+        gNow = kStart;
         server = new TServer(dataFolder);
     }
 
