@@ -13,7 +13,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -393,14 +395,21 @@ bool HttpClient::DownloadToFile(const std::string& url, const std::filesystem::p
     if (!api) {
         return false;
     }
-    std::filesystem::path temporary = target;
-    temporary += ".part";
     const long readTimeoutMs = state_->ReadTimeoutMs;
-    bool started = false;
+    // The bytes go to a temporary file of this transfer's own beside the
+    // target: another transfer to the same target (a second copy of the
+    // program, say) writes to its own, and the last whole one wins.
+    std::string temporary;
     const THttpReply reply = state_->Run([&]() -> THttpReply {
-        started = true;
-        std::FILE* file = std::fopen(temporary.c_str(), "wb");
+        std::string name = target.string() + ".part.XXXXXX";
+        const int descriptor = ::mkstemp(name.data());
+        if (descriptor < 0) {
+            return Failure("the temporary file cannot be written");
+        }
+        temporary = name;
+        std::FILE* file = ::fchmod(descriptor, 0644) == 0 ? ::fdopen(descriptor, "wb") : nullptr;
         if (!file) {
+            ::close(descriptor);
             return Failure("the temporary file cannot be written");
         }
         TSink sink;
@@ -424,9 +433,7 @@ bool HttpClient::DownloadToFile(const std::string& url, const std::filesystem::p
         std::filesystem::rename(temporary, target, ec);
         ok = !ec;
     }
-    // A refused request never made the temporary file; it may be another
-    // transfer's.
-    if (!ok && started) {
+    if (!ok && !temporary.empty()) {
         std::filesystem::remove(temporary, ec);
     }
     return ok;

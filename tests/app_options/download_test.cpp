@@ -4,6 +4,7 @@
 #include "options_fixture.h"
 
 #include <arpa/inet.h>
+#include <filesystem>
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
@@ -96,7 +97,10 @@ TEST_F(PackDownload, AFailedTransferLeavesNoFileAndPlaysWrongs) {
         EXPECT_TRUE(form.DownloadButtons(3).front()->isEnabled());
     }
     EXPECT_FALSE(std::filesystem::exists(parent() / "RudUrarO03.dll"));
-    EXPECT_FALSE(std::filesystem::exists(parent() / "RudUrarO03.dll.part"));
+    for (const auto& entry : std::filesystem::directory_iterator(parent())) {
+        EXPECT_NE(entry.path().filename().string().rfind("RudUrarO03.dll", 0), 0u)
+            << entry.path() << " is left";
+    }
     EXPECT_EQ(sounds_, std::vector<std::string>{"WWrongs"});
 }
 

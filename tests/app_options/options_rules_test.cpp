@@ -2,7 +2,9 @@
 #include "app/options/pack_files.h"
 #include "options_fixture.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace viz::options {
 namespace {
@@ -80,7 +82,10 @@ TEST(OptionsRules, DownloadRefusesOtherSchemesAndKeepsNoPartialFile) {
     // Nothing listens on port 1 of the loopback: the transfer fails at once.
     EXPECT_FALSE(DownloadFile("http://127.0.0.1:1/downloads/progr/cards/x.dll", target));
     EXPECT_FALSE(std::filesystem::exists(target));
-    EXPECT_FALSE(std::filesystem::exists(folder / "target.dll.part"));
+    // Only the source is left: no temporary file of either transfer.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1);
     std::filesystem::remove_all(folder);
 }
 

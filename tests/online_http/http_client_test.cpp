@@ -5,11 +5,14 @@
 #include "online/http/request_body.h"
 #include "scripted_http_server.h"
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 namespace viz::online::http {
 namespace {
@@ -364,8 +367,14 @@ protected:
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
     void WriteOld() { std::ofstream(target_, std::ios::binary) << "old pack"; }
+    // Any file in the folder besides the target is a temporary file left.
     bool PartLeft() const {
-        return std::filesystem::exists(std::filesystem::path(target_.string() + ".part"));
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            if (entry.path() != target_) {
+                return true;
+            }
+        }
+        return false;
     }
 
     std::filesystem::path folder_;
@@ -409,6 +418,44 @@ TEST_F(DownloadTest, AFailedTransferKeepsTheOldFileAndLeavesNoTemporaryFile) {
         EXPECT_EQ(Read(target_), "old pack");
         EXPECT_FALSE(PartLeft());
     }
+}
+
+TEST_F(DownloadTest, TwoTransfersToOneTargetAtOnceBothSucceedAndTheFileIsWhole) {
+    // Each server sends half its body, then waits until the other transfer
+    // has started too, so both temporary files are open at once.
+    std::atomic<int> started{0};
+    const auto halves = [&started](std::string body) {
+        return [&started, body](const TRecordedRequest&, TConnection& connection) {
+            connection.Send("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                            "\r\n\r\n" + body.substr(0, body.size() / 2));
+            ++started;
+            const auto give_up = Clock::now() + std::chrono::seconds(5);
+            while (started < 2 && Clock::now() < give_up) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            connection.Send(body.substr(body.size() / 2));
+        };
+    };
+    const std::string first(3000, 'a');
+    const std::string second(5000, 'b');
+    TScriptedHttpServer one(halves(first));
+    TScriptedHttpServer two(halves(second));
+    WriteOld();
+    bool firstOk = false;
+    bool secondOk = false;
+    std::thread other([&] {
+        HttpClient client(TestLimits());
+        secondOk = client.DownloadToFile(two.Base() + "/Pack.dll", target_, 100 * 1024);
+    });
+    HttpClient client(TestLimits());
+    firstOk = client.DownloadToFile(one.Base() + "/Pack.dll", target_, 100 * 1024);
+    other.join();
+    EXPECT_EQ(started, 2);
+    EXPECT_TRUE(firstOk);
+    EXPECT_TRUE(secondOk);
+    const std::string kept = Read(target_);
+    EXPECT_TRUE(kept == first || kept == second) << kept.size() << " bytes";
+    EXPECT_FALSE(PartLeft());
 }
 
 TEST_F(DownloadTest, AnUnwritableFolderFails) {
